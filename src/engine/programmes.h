@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/run_report.h"
+#include "platform/status_line.h"
+#include "platform/system.h"
+
+namespace tolvaro::engine {
+
+inline constexpr std::uint32_t kServicePauseMs = 500;
+// Bound of the wait for "ipconfig /all"; the resets must not start before it has written.
+inline constexpr std::uint32_t kSnapshotTimeoutMs = 30000;
+
+// Everything a programme reaches outside itself.
+struct EngineContext {
+    IProcessRunner& processes;
+    IServiceManager& services;
+    IPauseHost& pause;
+    IShellLauncher& shell;
+    IStatusLine& status;
+    std::wstring programFolder;
+    std::wstring systemFolder;  // where CMD.exe and the editor live; empty when unknown
+    std::wstring toolFolder;    // where the network tools are taken from
+};
+
+void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);
+
+// System folder, "\", the entry's first word, ".exe": never the search order.
+std::wstring ToolApplicationName(const std::wstring& toolFolder, const std::wstring& entry);
+
+StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine);
+StepOutcome StopServiceByName(EngineContext& ctx, const std::wstring& serviceName);
+StepOutcome StartServiceByName(EngineContext& ctx, const std::wstring& serviceName);
+StepOutcome SaveSettingsSnapshot(EngineContext& ctx);
+
+RunReport RunResetCommands(EngineContext& ctx);
+RunReport RestartNetworkServices(EngineContext& ctx);
+RunReport RunFullReset(EngineContext& ctx, ILogOffOffer& logOff);
+
+}  // namespace tolvaro::engine

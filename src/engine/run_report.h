@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace tolvaro::engine {
+
+enum class StepKind { Snapshot, Command, StopService, StartService };
+
+// What became of one step, in words a user can act on.
+enum class StepResult {
+    Done,               // started and exited 0, or the request was accepted
+    AlreadyInState,     // the service was already stopped (or running): nothing to do
+    ToolMissing,        // the tool is not on this Windows
+    NotInstalled,       // the service is not on this Windows
+    NotStarted,         // the tool exists but could not be started
+    ExitCode,           // the tool ran and exited non-zero
+    TimedOut,           // gave up waiting for it
+    ManagerUnavailable, // the Service Control Manager could not be opened
+    AccessDenied,
+    DependentServices,  // stopping refused while dependent services run
+    Refused,            // any other refusal of a service request
+};
+
+struct StepOutcome {
+    StepKind kind = StepKind::Command;
+    std::wstring subject;  // the command line or the service name
+    StepResult result = StepResult::Done;
+    std::uint32_t code = 0;  // exit code or Windows error, where it says more
+};
+
+bool IsFailure(StepResult result);
+bool IsAbsent(StepResult result);
+
+// The reason of a step that did not simply succeed: "exit code 1", "not installed", ...
+std::wstring DescribeResult(const StepOutcome& step);
+
+StepOutcome CommandOutcome(StepKind kind, std::wstring subject, const ProcessResult& process);
+StepOutcome ServiceOutcome(ServiceRequest request, std::wstring name, const ServiceCallResult& call);
+
+struct RunReport {
+    std::vector<StepOutcome> steps;
+
+    std::size_t FailedCount() const;
+    std::size_t AbsentCount() const;
+    std::vector<const StepOutcome*> Failures() const;
+};
+
+}  // namespace tolvaro::engine

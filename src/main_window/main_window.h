@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvaro::main_window {
+
+// Creates and shows NET_TWEAK, or brings it forward when it is open.
+void ShowNetTweak();
+
+}  // namespace tolvaro::main_window

@@ -1,0 +1,77 @@
+#include "platform/win32/product_identity_win32.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace tolvaro::win32 {
+namespace {
+
+std::wstring QueryString(const std::vector<BYTE>& block, const wchar_t* translation, const wchar_t* key) {
+    std::wstring path = std::wstring(L"\\StringFileInfo\\") + translation + L"\\" + key;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
+    std::wstring text(static_cast<const wchar_t*>(value), length);
+    while (!text.empty() && text.back() == L'\0') text.pop_back();
+    return text;
+}
+
+ProductIdentity ReadIdentity() {
+    ProductIdentity id;
+    const std::wstring path = ModulePath();
+    id.exeName = BaseNameOfPath(path);
+    id.programFolder = FolderOfPath(path);
+
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    if (size == 0) return id;
+    std::vector<BYTE> block(size);
+    if (!::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) return id;
+
+    wchar_t translation[9] = L"040904B0";
+    struct LangCodePage { WORD language, codePage; };
+    LangCodePage* pairs = nullptr;
+    UINT length = 0;
+    if (::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pairs),
+                         &length) && length >= sizeof(LangCodePage)) {
+        std::swprintf(translation, 9, L"%04X%04X", pairs[0].language, pairs[0].codePage);
+    }
+    id.productName = QueryString(block, translation, L"ProductName");
+    id.fileDescription = QueryString(block, translation, L"FileDescription");
+    id.comments = QueryString(block, translation, L"Comments");
+    id.companyName = QueryString(block, translation, L"CompanyName");
+    id.legalCopyright = QueryString(block, translation, L"LegalCopyright");
+    id.legalTrademarks = QueryString(block, translation, L"LegalTrademarks");
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    if (::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
+        id.major = HIWORD(fixed->dwFileVersionMS);
+        id.minor = LOWORD(fixed->dwFileVersionMS);
+        id.revision = LOWORD(fixed->dwFileVersionLS);
+    }
+    return id;
+}
+
+}  // namespace
+
+HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
+
+std::wstring ModulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);  // long paths beyond MAX_PATH
+    }
+}
+
+const ProductIdentity& CurrentProduct() {
+    static const ProductIdentity identity = ReadIdentity();
+    return identity;
+}
+
+}  // namespace tolvaro::win32

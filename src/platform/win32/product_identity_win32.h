@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+
+#include "platform/product_identity.h"
+
+namespace tolvaro::win32 {
+
+// Read once from the running file's version block and path.
+const ProductIdentity& CurrentProduct();
+// The module the resources are loaded from.
+HINSTANCE ModuleInstance();
+std::wstring ModulePath();
+
+}  // namespace tolvaro::win32

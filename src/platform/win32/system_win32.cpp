@@ -1,0 +1,113 @@
+#include "platform/win32/system_win32.h"
+
+#include <shellapi.h>
+
+#include "platform/text.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wait.h"
+
+namespace tolvaro::win32 {
+namespace {
+
+ProcessResult FinishRun(HANDLE process, DWORD timeoutMs) {
+    ProcessResult result{true, 0, 0, false};
+    const DWORD waited = WaitKeepingWindowsAlive(process, timeoutMs);
+    if (waited == WAIT_TIMEOUT) {
+        result.timedOut = true;
+    } else if (waited != WAIT_OBJECT_0) {
+        result.error = ::GetLastError();
+    } else {
+        DWORD code = 0;
+        ::GetExitCodeProcess(process, &code);
+        result.exitCode = code;
+    }
+    return result;
+}
+
+}  // namespace
+
+ProcessResult ProcessRunner::RunHiddenAndWait(const std::wstring& applicationName,
+                                              const std::wstring& commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION info{};
+    std::wstring mutableLine = commandLine;  // CreateProcessW may write to it
+    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, TRUE,
+                          NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info)) {
+        return {false, ::GetLastError(), 0, false};
+    }
+    UniqueHandle thread{info.hThread};
+    UniqueHandle process{info.hProcess};
+    return FinishRun(process.get(), INFINITE);
+}
+
+ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
+    // Only the rights the request needs.
+    UniqueService manager{::OpenSCManagerW(nullptr, SERVICES_ACTIVE_DATABASEW, SC_MANAGER_CONNECT)};
+    if (!manager) return {false, ::GetLastError()};
+    const DWORD access = request == ServiceRequest::Stop ? SERVICE_STOP : SERVICE_START;
+    UniqueService service{::OpenServiceW(manager.get(), serviceName.c_str(), access)};
+    if (!service) return {true, ::GetLastError()};
+    BOOL ok;
+    if (request == ServiceRequest::Stop) {
+        SERVICE_STATUS status{};
+        ok = ::ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
+    } else {
+        ok = ::StartServiceW(service.get(), 0, nullptr);
+    }
+    return {true, ok ? 0u : ::GetLastError()};
+}
+
+std::uint32_t PauseHost::TickCount() { return ::GetTickCount(); }
+
+void PauseHost::HandlePendingEvents() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // Leave the quit for the message loop, which ends the program after the run.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+void PauseHost::SleepOneMillisecond() { ::Sleep(1); }
+
+ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOASYNC | (launch.wait ? SEE_MASK_NOCLOSEPROCESS : 0);
+    info.hwnd = owner_;
+    info.lpVerb = L"open";
+    info.lpFile = launch.file.c_str();
+    info.lpParameters = launch.parameters.c_str();
+    info.lpDirectory = launch.directory.empty() ? nullptr : launch.directory.c_str();
+    info.nShow = launch.visible ? SW_SHOWNORMAL : SW_HIDE;
+    if (!::ShellExecuteExW(&info)) return {false, ::GetLastError(), 0, false};
+    UniqueHandle process{info.hProcess};
+    if (!launch.wait || !process) return {true, 0, 0, false};
+    return FinishRun(process.get(), launch.timeoutMs);
+}
+
+std::wstring SystemFolder() {
+    wchar_t buffer[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::wstring(buffer, length);
+}
+
+std::wstring ToolFolder() {
+    BOOL wow64 = FALSE;
+    if (::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) {
+        wchar_t buffer[MAX_PATH];
+        const UINT length = ::GetWindowsDirectoryW(buffer, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) return JoinPath(std::wstring(buffer, length), L"Sysnative");
+    }
+    return SystemFolder();
+}
+
+}  // namespace tolvaro::win32

@@ -1,0 +1,43 @@
+#pragma once
+// The Win32 side of the engine's seam.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/system.h"
+
+namespace tolvaro::win32 {
+
+class ProcessRunner final : public IProcessRunner {
+public:
+    ProcessResult RunHiddenAndWait(const std::wstring& applicationName,
+                                   const std::wstring& commandLine) override;
+};
+
+class ServiceManager final : public IServiceManager {
+public:
+    ServiceCallResult Send(ServiceRequest request, const std::wstring& serviceName) override;
+};
+
+class PauseHost final : public IPauseHost {
+public:
+    std::uint32_t TickCount() override;
+    void HandlePendingEvents() override;
+    void SleepOneMillisecond() override;
+};
+
+class ShellLauncher final : public IShellLauncher {
+public:
+    explicit ShellLauncher(HWND owner) : owner_(owner) {}
+    ProcessResult Launch(const ShellLaunch& launch) override;
+
+private:
+    HWND owner_;
+};
+
+std::wstring SystemFolder();
+// The folder the network tools run from: the native system folder, also for
+// this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
+std::wstring ToolFolder();
+
+}  // namespace tolvaro::win32

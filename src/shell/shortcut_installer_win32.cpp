@@ -1,0 +1,8 @@
+#include "shell/shortcut_installer.h"
+
+namespace tolvaro::shell {
+
+void InstallStartMenuShortcut() {}
+void InstallDesktopShortcut() {}
+
+}  // namespace tolvaro::shell

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tolvaro::shell {
+
+void StartUp();
+void ShowMainWindow();
+void EnableCommonControls();
+
+}  // namespace tolvaro::shell

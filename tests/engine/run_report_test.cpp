@@ -1,0 +1,67 @@
+#include "engine/run_report.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvaro::engine {
+namespace {
+
+TEST(RunReport, CommandOutcomes) {
+    struct Case { ProcessResult process; StepResult result; std::uint32_t code; const wchar_t* text; };
+    const Case cases[] = {
+        {{true, 0, 0, false}, StepResult::Done, 0, L"done"},
+        {{true, 0, 1, false}, StepResult::ExitCode, 1, L"exit code 1"},
+        {{false, 2, 0, false}, StepResult::ToolMissing, 2, L"not on this Windows"},
+        {{false, 3, 0, false}, StepResult::ToolMissing, 3, L"not on this Windows"},
+        {{false, 5, 0, false}, StepResult::NotStarted, 5, L"could not start (error 5)"},
+        {{true, 0, 0, true}, StepResult::TimedOut, 0, L"timed out"},
+    };
+    for (const auto& c : cases) {
+        const auto step = CommandOutcome(StepKind::Command, L"netsh x", c.process);
+        EXPECT_EQ(step.result, c.result);
+        EXPECT_EQ(step.code, c.code);
+        EXPECT_EQ(DescribeResult(step), c.text);
+    }
+}
+
+TEST(RunReport, ServiceOutcomes) {
+    using R = ServiceRequest;
+    struct Case { R request; ServiceCallResult call; StepResult result; const wchar_t* text; };
+    const Case cases[] = {
+        {R::Stop, {true, 0}, StepResult::Done, L"done"},
+        {R::Stop, {false, 5}, StepResult::ManagerUnavailable, L"access denied"},
+        {R::Start, {false, 1722}, StepResult::ManagerUnavailable, L"service manager unavailable (error 1722)"},
+        {R::Stop, {true, 1060}, StepResult::NotInstalled, L"not installed"},
+        {R::Start, {true, 5}, StepResult::AccessDenied, L"access denied"},
+        {R::Stop, {true, 1062}, StepResult::AlreadyInState, L"already stopped"},
+        {R::Start, {true, 1056}, StepResult::AlreadyInState, L"already running"},
+        {R::Stop, {true, 1051}, StepResult::DependentServices, L"dependent services are running"},
+        {R::Start, {true, 1058}, StepResult::Refused, L"refused (error 1058)"},
+        {R::Start, {true, 1062}, StepResult::Refused, L"refused (error 1062)"},
+    };
+    for (const auto& c : cases) {
+        const auto step = ServiceOutcome(c.request, L"Dhcp", c.call);
+        EXPECT_EQ(step.result, c.result);
+        EXPECT_EQ(DescribeResult(step), c.text);
+    }
+}
+
+TEST(RunReport, AbsentStepsAreCountedApartFromFailures) {
+    RunReport report;
+    report.steps = {
+        {StepKind::Command, L"proxycfg -d", StepResult::ToolMissing, 2},
+        {StepKind::Command, L"netsh rpc reset", StepResult::ExitCode, 1},
+        {StepKind::StopService, L"Messenger", StepResult::NotInstalled, 1060},
+        {StepKind::StopService, L"Dhcp", StepResult::AlreadyInState, 1062},
+        {StepKind::StartService, L"Dhcp", StepResult::AccessDenied, 5},
+        {StepKind::Command, L"ipconfig /renew", StepResult::Done, 0},
+    };
+    EXPECT_EQ(report.FailedCount(), 2u);
+    EXPECT_EQ(report.AbsentCount(), 2u);
+    const auto failures = report.Failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0]->subject, L"netsh rpc reset");
+    EXPECT_EQ(failures[1]->subject, L"Dhcp");
+}
+
+}  // namespace
+}  // namespace tolvaro::engine
