@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs every test: the portable logic
+# natively (plain and with ASan/UBSan), then the Windows build under Wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" all
+jobs=$(nproc)
+
+echo "== native tests"
+ctest --test-dir "$root/build/native" -j "$jobs" --output-on-failure
+echo "== native tests with sanitizers"
+ctest --test-dir "$root/build/native-san" -j "$jobs" --output-on-failure
+
+echo "== Windows tests under Wine"
+"$root/tests/rig/prepare_prefix.sh" "$root/build/win"
+exec "$root/tests/rig/run_wine_tests.sh" "$root/build/win" "$jobs"

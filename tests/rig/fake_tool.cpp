@@ -1,0 +1,98 @@
+// Stands in for a network tool (netsh, ipconfig, nbtstat, ...), the editor and
+// wineboot. It records how it was started, and behaves as the test asks
+// through variables inherited from the process that started it:
+//   TOLVARO_RIG_LOG         file to append the record to
+//   TOLVARO_FAKE_SLEEP_MS   how long to run
+//   TOLVARO_FAKE_FAIL       exit 7 when the command line contains this text
+//   TOLVARO_FAKE_PROBE_HWND probe that window for hangs while running
+#include <windows.h>
+
+#include <string>
+
+#include "rig/rig_log.h"
+
+namespace {
+
+std::wstring Env(const wchar_t* name) {
+    wchar_t buffer[1024];
+    const DWORD n = ::GetEnvironmentVariableW(name, buffer, 1024);
+    return n > 0 && n < 1024 ? std::wstring(buffer, n) : std::wstring();
+}
+
+std::wstring OwnName() {
+    wchar_t path[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    name = name.substr(0, name.find_last_of(L'.'));
+    for (auto& c : name) c = static_cast<wchar_t>(::towlower(c));
+    return name;
+}
+
+// The argument after the program name, without its quotes.
+std::wstring FirstArgument(const std::wstring& line) {
+    std::size_t i = 0;
+    if (!line.empty() && line[0] == L'"') i = line.find(L'"', 1) + 1;
+    else i = line.find(L' ');
+    if (i == std::wstring::npos || i == 0) return {};
+    std::wstring rest = line.substr(i);
+    const auto first = rest.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return {};
+    rest = rest.substr(first);
+    if (!rest.empty() && rest[0] == L'"') rest = rest.substr(1, rest.find(L'"', 1) - 1);
+    return rest;
+}
+
+void PrintSnapshot() {
+    ::Sleep(300);  // long enough for a launch that does not wait to be caught out
+    const char text[] =
+        "\r\nWindows IP Configuration\r\n\r\n   Host Name . . . . . . . . . . . . : RIG\r\n"
+        "   IPv4 Address. . . . . . . . . . . : 192.0.2.10\r\n" TOLVARO_SNAPSHOT_END "\r\n";
+    DWORD written = 0;
+    ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), text, sizeof text - 1, &written, nullptr);
+}
+
+}  // namespace
+
+int wmain() {
+    const std::wstring name = OwnName();
+    const std::wstring line = ::GetCommandLineW();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoW(&startup);
+    wchar_t cwd[MAX_PATH] = L"";
+    ::GetCurrentDirectoryW(MAX_PATH, cwd);
+    const std::wstring log = Env(L"TOLVARO_RIG_LOG");
+    const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
+
+    rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line});
+
+    if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot();
+    if (name == L"notepad") {
+        const std::wstring file = FirstArgument(line);
+        rig::AppendRecord(log, {L"opened", name, file, rig::FileHasSnapshot(file) ? L"complete" : L"incomplete"});
+    }
+
+    const std::wstring sleepText = Env(L"TOLVARO_FAKE_SLEEP_MS");
+    const DWORD sleepMs = sleepText.empty() ? 0 : std::wcstoul(sleepText.c_str(), nullptr, 10);
+    const std::wstring probe = Env(L"TOLVARO_FAKE_PROBE_HWND");
+    if (!probe.empty()) {
+        const HWND target = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(probe.c_str(), nullptr, 10)));
+        const DWORD start = ::GetTickCount();
+        int answered = 0, asked = 0;
+        while (::GetTickCount() - start < sleepMs) {
+            DWORD_PTR result = 0;
+            ++asked;
+            if (::SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result)) ++answered;
+            ::Sleep(50);
+        }
+        rig::AppendRecord(log, {L"probe", name, std::to_wstring(answered), std::to_wstring(asked)});
+    } else if (sleepMs > 0) {
+        ::Sleep(sleepMs);
+    }
+
+    const std::wstring fail = Env(L"TOLVARO_FAKE_FAIL");
+    const int code = !fail.empty() && line.find(fail) != std::wstring::npos ? 7 : 0;
+    rig::AppendRecord(log, {L"end", name, std::to_wstring(code), L"", line});
+    return code;
+}

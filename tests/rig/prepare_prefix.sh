@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the tests' Wine prefix (booted once, then kept) and puts the rig in it:
+# the fake tools over Wine's own, no proxycfg (absent as on current Windows),
+# and the test service registered under names from the service lists.
+set -euo pipefail
+build=$(realpath "$1")
+prefix=${TOLVARO_WINE_PREFIX:-$build/wine/prefix}
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+if [ ! -f "$prefix/.tolvaro-booted" ]; then
+  rm -rf "$prefix"
+  mkdir -p "$(dirname "$prefix")"
+  echo "Creating the Wine prefix $prefix"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  touch "$prefix/.tolvaro-booted"
+fi
+
+sys32=$prefix/drive_c/windows/system32
+rigdir=$prefix/drive_c/tolvaro-rig
+mkdir -p "$rigdir/logs" "$rigdir/work"
+for tool in netsh ipconfig nbtstat bitsadmin netcfg notepad; do
+  cp "$build/tests/rig/fake_tool.exe" "$sys32/$tool.exe"
+done
+rm -f "$sys32/proxycfg.exe"
+cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
+cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"
+: > "$rigdir/services.log"
+for name in Netman TapiSrv; do
+  wine sc query "$name" >/dev/null 2>&1 ||
+    wine sc create "$name" binpath= 'C:\tolvaro-rig\test_service.exe' >/dev/null 2>&1
+done
