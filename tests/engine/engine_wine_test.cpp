@@ -1,37 +1,12 @@
 // The engine against the real Win32 calls, with the rig's fake tools and test service.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "engine/lists.h"
-#include "engine/programmes.h"
-#include "platform/win32/system_win32.h"
-#include "rig/rig.h"
+#include "engine_fixture.h"
+#include "platform/win32/unique_handle.h"
 
 namespace tolvaro::engine {
 namespace {
-
-class RecordingStatus final : public IStatusLine {
-public:
-    std::vector<std::wstring> texts;
-    void SetSubCaption(std::wstring_view text) override { texts.emplace_back(text); }
-};
-
-class EngineOnWine : public ::testing::Test {
-protected:
-    std::wstring log = rig::NewLogPath(L"engine");
-    rig::ScopedEnv logEnv{L"TOLVARO_RIG_LOG", log};
-    win32::ProcessRunner processes;
-    win32::ServiceManager services;
-    win32::PauseHost pause;
-    win32::ShellLauncher shell{nullptr};
-    RecordingStatus status;
-    std::wstring folder = rig::NewFolder(L"prog dir");
-
-    EngineContext Context() {
-        return {processes, services, pause, shell, status, folder, win32::SystemFolder(), win32::ToolFolder()};
-    }
-};
 
 TEST_F(EngineOnWine, RunsTheToolHiddenWaitsForItAndReportsItsExitCode) {
     rig::ScopedEnv sleep{L"TOLVARO_FAKE_SLEEP_MS", L"200"};
@@ -43,7 +18,7 @@ TEST_F(EngineOnWine, RunsTheToolHiddenWaitsForItAndReportsItsExitCode) {
     EXPECT_EQ(failed.result, StepResult::ExitCode);
     EXPECT_EQ(failed.code, 7u);
 
-    const auto starts = rig::RecordsOf(log, L"start");
+    const auto starts = Starts();
     const auto ends = rig::RecordsOf(log, L"end");
     ASSERT_EQ(starts.size(), 2u);
     ASSERT_EQ(ends.size(), 2u);
@@ -60,7 +35,115 @@ TEST_F(EngineOnWine, AnAbsentToolIsReportedAsMissingAndTheNextOneRunsAtOnce) {
     EXPECT_EQ(missing.result, StepResult::ToolMissing);
     EXPECT_FALSE(IsFailure(missing.result));
     EXPECT_EQ(RunAndWait(ctx, L"netsh rpc reset").result, StepResult::Done);
-    EXPECT_EQ(rig::RecordsOf(log, L"start").size(), 1u);
+    EXPECT_EQ(Starts().size(), 1u);
+}
+
+TEST_F(EngineOnWine, AToolPlantedInTheCurrentFolderOrBesideTheProgramIsNotRun) {
+    // netsh.exe beside this test program and in the current folder; the
+    // system's own copy must run all the same.
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring besideExe = self;
+    besideExe = besideExe.substr(0, besideExe.find_last_of(L'\\')) + L"\\netsh.exe";
+    const std::wstring planted = folder + L"\\netsh.exe";
+    ASSERT_TRUE(rig::CopyInto(rig::RigDir() + L"\\fake_tool.exe", planted));
+    ASSERT_TRUE(rig::CopyInto(rig::RigDir() + L"\\fake_tool.exe", besideExe));
+    wchar_t previous[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, previous);
+    ::SetCurrentDirectoryW(folder.c_str());
+
+    auto ctx = Context();
+    EXPECT_EQ(RunAndWait(ctx, L"netsh winsock reset").result, StepResult::Done);
+
+    ::SetCurrentDirectoryW(previous);
+    ::DeleteFileW(besideExe.c_str());
+    const auto starts = Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0][5], win32::SystemFolder() + L"\\netsh.exe");
+}
+
+TEST_F(EngineOnWine, SnapshotIsCompleteBeforeTheEditorAndTheFirstResetInAFolderWithBlanks) {
+    auto ctx = Context();
+    const auto report = RunResetCommands(ctx);
+    ASSERT_EQ(report.steps.size(), 32u);
+    EXPECT_EQ(report.steps[0].result, StepResult::Done) << DescribeResult(report.steps[0]);
+
+    const std::wstring snapshot = folder + L"\\GlobalSettings.txt";
+    EXPECT_TRUE(rig::FileHasSnapshot(snapshot));
+
+    const auto records = rig::ReadRecords(log);
+    auto find = [&](const std::wstring& kind, const std::wstring& needle) {
+        return std::find_if(records.begin(), records.end(), [&](const rig::Record& r) {
+            return r[0] == kind && r[4].find(needle) != std::wstring::npos;
+        });
+    };
+    const auto dumped = find(L"end", L"ipconfig /all");
+    const auto firstReset = find(L"start", L"netsh rpc reset");
+    ASSERT_NE(dumped, records.end());
+    ASSERT_NE(firstReset, records.end());
+    EXPECT_LT(dumped->time, firstReset->time);
+
+    const auto opened = rig::RecordsOf(log, L"opened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0][2], snapshot);
+    EXPECT_EQ(opened[0][3], L"complete");
+
+    // The composed entry reaches netsh with its folder in one piece.
+    const auto composed = find(L"start", L"netsh interface ip reset");
+    ASSERT_NE(composed, records.end());
+    EXPECT_EQ((*composed)[4], L"netsh interface ip reset \"" + folder + L"\\RESETIP.LOG\"");
+
+    ASSERT_EQ(status.texts.size(), 31u);
+    EXPECT_EQ(status.texts.back(), L"Executed : ipconfig /registerdns");
+    EXPECT_EQ(report.steps[1].result, StepResult::ToolMissing);  // proxycfg
+    EXPECT_EQ(report.FailedCount(), 0u);
+}
+
+// A window of this thread, probed from another process while the engine waits.
+class ProbedWindow {
+public:
+    ProbedWindow() {
+        hwnd_ = ::CreateWindowExW(0, L"STATIC", L"probed", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                                  nullptr);
+    }
+    ~ProbedWindow() { ::DestroyWindow(hwnd_); }
+    std::wstring HandleText() const { return std::to_wstring(reinterpret_cast<UINT_PTR>(hwnd_)); }
+
+private:
+    HWND hwnd_;
+};
+
+std::pair<int, int> ProbeAnswers(const std::wstring& log) {
+    const auto probes = rig::RecordsOf(log, L"probe");
+    if (probes.size() != 1) return {0, 0};
+    return {std::stoi(probes[0][2]), std::stoi(probes[0][3])};
+}
+
+TEST_F(EngineOnWine, WindowsKeepAnsweringTheHungWindowProbeWhileAToolRuns) {
+    ProbedWindow window;
+    rig::ScopedEnv probe{L"TOLVARO_FAKE_PROBE_HWND", window.HandleText()};
+    rig::ScopedEnv sleep{L"TOLVARO_FAKE_SLEEP_MS", L"3000"};
+    auto ctx = Context();
+    EXPECT_EQ(RunAndWait(ctx, L"ipconfig /renew").result, StepResult::Done);
+    const auto [answered, asked] = ProbeAnswers(log);
+    ASSERT_GT(asked, 10);
+    EXPECT_GE(answered, asked * 9 / 10) << answered << " of " << asked;
+}
+
+TEST_F(EngineOnWine, TheProbeFailsWhileAPlainInfiniteWaitBlocks) {
+    ProbedWindow window;
+    rig::ScopedEnv probe{L"TOLVARO_FAKE_PROBE_HWND", window.HandleText()};
+    rig::ScopedEnv sleep{L"TOLVARO_FAKE_SLEEP_MS", L"3000"};
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION info{};
+    std::wstring line = L"ipconfig /renew";
+    const std::wstring app = win32::SystemFolder() + L"\\ipconfig.exe";
+    ASSERT_TRUE(::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
+    win32::UniqueHandle thread{info.hThread}, process{info.hProcess};
+    ::WaitForSingleObject(process.get(), INFINITE);
+    const auto [answered, asked] = ProbeAnswers(log);
+    ASSERT_GT(asked, 10);
+    EXPECT_LE(answered, asked / 10) << answered << " of " << asked;
 }
 
 }  // namespace

@@ -19,10 +19,14 @@ std::wstring Env(const wchar_t* name) {
     return n > 0 && n < 1024 ? std::wstring(buffer, n) : std::wstring();
 }
 
-std::wstring OwnName() {
+std::wstring OwnPath() {
     wchar_t path[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name = path;
+    const DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::wstring(path, n);
+}
+
+std::wstring OwnName() {
+    std::wstring name = OwnPath();
     name = name.substr(name.find_last_of(L"\\/") + 1);
     name = name.substr(0, name.find_last_of(L'.'));
     for (auto& c : name) c = static_cast<wchar_t>(::towlower(c));
@@ -65,7 +69,7 @@ int wmain() {
     const std::wstring log = Env(L"TOLVARO_RIG_LOG");
     const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
 
-    rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line});
+    rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line, OwnPath()});
 
     if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot();
     if (name == L"notepad") {
