@@ -1,0 +1,130 @@
+// Engine costs under Wine, printed as ratios:
+//  (a) the reset programme over a bare loop that starts and waits for the same
+//      fakes with plain CreateProcessW/WaitForSingleObject (each fake sleeps 100 ms);
+//  (b) PauseWithEvents(500): wall time over 500 ms, and CPU time over wall time.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/lists.h"
+#include "engine/programmes.h"
+#include "platform/text.h"
+#include "platform/win32/system_win32.h"
+#include "platform/win32/unique_handle.h"
+
+using namespace tolvaro;
+
+namespace {
+
+double Seconds() {
+    static const double frequency = [] {
+        LARGE_INTEGER f;
+        ::QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / frequency;
+}
+
+double CpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto value = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return value(kernel) + value(user);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class NullStatus final : public IStatusLine {
+public:
+    void SetSubCaption(std::wstring_view) override {}
+};
+
+void ShellRun(const std::wstring& file, const std::wstring& parameters, const std::wstring& directory, bool wait) {
+    SHELLEXECUTEINFOW info{sizeof info};
+    info.fMask = SEE_MASK_NOASYNC | (wait ? SEE_MASK_NOCLOSEPROCESS : 0);
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.lpParameters = parameters.c_str();
+    info.lpDirectory = directory.c_str();
+    info.nShow = wait ? SW_HIDE : SW_SHOWNORMAL;
+    if (!::ShellExecuteExW(&info)) return;
+    win32::UniqueHandle process{info.hProcess};
+    if (process) ::WaitForSingleObject(process.get(), INFINITE);
+}
+
+// The floor: the same launches, one after another, with the plainest calls.
+void BareLoop(const std::wstring& folder) {
+    const std::wstring system = win32::SystemFolder();
+    const std::wstring file = Quoted(JoinPath(folder, L"GlobalSettings.txt"));
+    ShellRun(JoinPath(system, L"CMD.exe"), L" /C ipconfig /all > " + file, folder, true);
+    ShellRun(JoinPath(system, L"notepad.exe"), L" " + file, folder, false);
+    for (const auto& entry : engine::BuildResetCommandList(folder)) {
+        STARTUPINFOW startup{sizeof startup};
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_HIDE;
+        PROCESS_INFORMATION info{};
+        std::wstring line = entry;
+        const std::wstring app = engine::ToolApplicationName(win32::ToolFolder(), entry);
+        if (!::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
+                              nullptr, &startup, &info))
+            continue;
+        win32::UniqueHandle thread{info.hThread}, process{info.hProcess};
+        ::WaitForSingleObject(process.get(), INFINITE);
+    }
+}
+
+}  // namespace
+
+int wmain() {
+    ::SetEnvironmentVariableW(L"TOLVARO_FAKE_SLEEP_MS", L"100");
+    ::SetEnvironmentVariableW(L"TOLVARO_RIG_LOG", nullptr);
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = JoinPath(temp, L"tolvaro bench");
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+
+    win32::ProcessRunner processes;
+    win32::ServiceManager services;
+    win32::PauseHost pause;
+    win32::ShellLauncher shell{nullptr};
+    NullStatus status;
+    engine::EngineContext ctx{processes, services, pause, shell, status, folder, win32::SystemFolder(),
+                              win32::ToolFolder()};
+
+    std::vector<double> programme, bare;
+    for (int round = 0; round < 3; ++round) {
+        double start = Seconds();
+        engine::RunResetCommands(ctx);
+        programme.push_back(Seconds() - start);
+        start = Seconds();
+        BareLoop(folder);
+        bare.push_back(Seconds() - start);
+    }
+    const double a = Median(programme) / Median(bare);
+    std::printf("reset programme: %.3f s, bare CreateProcessW/WaitForSingleObject loop: %.3f s\n", Median(programme),
+                Median(bare));
+    std::printf("ratio (a) reset programme / bare loop = %.3f (target <= 1.05)\n", a);
+
+    std::vector<double> wall, cpu;
+    for (int round = 0; round < 5; ++round) {
+        const double cpuStart = CpuSeconds();
+        const double start = Seconds();
+        engine::PauseWithEvents(pause, 500);
+        wall.push_back(Seconds() - start);
+        cpu.push_back(CpuSeconds() - cpuStart);
+    }
+    const double w = Median(wall);
+    std::printf("ratio (b1) PauseWithEvents(500) wall / 500 ms = %.3f (target <= 1.04)\n", w / 0.5);
+    std::printf("ratio (b2) PauseWithEvents(500) CPU / wall = %.3f (target <= 0.05)\n", Median(cpu) / w);
+    return 0;
+}
