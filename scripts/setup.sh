@@ -2,7 +2,7 @@
 # Installs what the build and the tests need, skipping what is already there.
 set -euo pipefail
 packages=(cmake g++ python3 googletest g++-mingw-w64-i686-posix mingw-w64-i686-dev
-          wine wine32:i386 wine64 xvfb xauth imagemagick icoutils)
+          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
