@@ -1,43 +1,92 @@
 #include "controls/status_line_control.h"
 
+#include <commctrl.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "controls/status_line_rules.h"
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::controls {
 namespace {
+
 constexpr wchar_t kClassName[] = L"TolvaroStatusLine";
+constexpr int kLabelId = 1;
+
+struct GlobalMemoryTraits {
+    using handle_type = HGLOBAL;
+    static HGLOBAL Invalid() { return nullptr; }
+    static bool IsValid(HGLOBAL h) { return h != nullptr; }
+    static void Close(HGLOBAL h) { ::GlobalFree(h); }
+};
+using UniqueGlobalMemory = win32::Unique<GlobalMemoryTraits>;
+
+// Holds the clipboard open for one scope.
+class ClipboardSession {
+public:
+    explicit ClipboardSession(HWND owner) : open_(::OpenClipboard(owner) != FALSE) {}
+    ClipboardSession(const ClipboardSession&) = delete;
+    ClipboardSession& operator=(const ClipboardSession&) = delete;
+    ~ClipboardSession() {
+        if (open_) ::CloseClipboard();
+    }
+    explicit operator bool() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// A window's device context for one scope.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    ~WindowDc() {
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+COLORREF ResolveColour(std::uint32_t colour) {
+    if (const auto index = SystemColourIndex(colour)) return ::GetSysColor(*index);
+    return static_cast<COLORREF>(colour & 0x00FFFFFFu);
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+StatusLineControl::~StatusLineControl() {
+    if (hwnd_) ::DestroyWindow(hwnd_);
 }
 
 HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
     static const ATOM registered = [] {
         WNDCLASSEXW wc{sizeof wc};
+        wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = WindowProc;
         wc.hInstance = win32::ModuleInstance();
         wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kClassName;
         return ::RegisterClassExW(&wc);
     }();
     (void)registered;
-    hwnd_ = ::CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, place.left, place.top,
-                              place.right - place.left, place.bottom - place.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), win32::ModuleInstance(), this);
+    tooltip_.reset();
+    backColor_ = kDesignBackColor;
+    ::CreateWindowExW(0, kClassName, std::wstring(kDesignText).c_str(), WS_CHILD | WS_VISIBLE, place.left,
+                      place.top, place.right - place.left, place.bottom - place.top, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), win32::ModuleInstance(), this);
     return hwnd_;
-}
-
-void StatusLineControl::SetShownText(std::wstring_view text) {
-    const std::wstring shown(text);
-    ::SetWindowTextW(hwnd_, shown.c_str());
-    ::InvalidateRect(hwnd_, nullptr, TRUE);
-    // Visible at once, also while the engine keeps the thread busy.
-    ::UpdateWindow(hwnd_);
-}
-
-void StatusLineControl::SetSubCaption(std::wstring_view text) { SetShownText(L" " + std::wstring(text)); }
-
-std::wstring StatusLineControl::SubCaption() const {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
-    return L" " + text;
 }
 
 LRESULT CALLBACK StatusLineControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,29 +101,222 @@ LRESULT CALLBACK StatusLineControl::WindowProc(HWND hwnd, UINT message, WPARAM w
 
 LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: OnPaint(); return 0;
+        case WM_CREATE: OnCreate(); return 0;
+        case WM_SIZE: LayoutStatusLine(); return 0;
+        case WM_SHOWWINDOW:
+            if (wParam) LayoutStatusLine();
+            break;
+        case WM_ERASEBKGND: return 1;  // painted with the rule, in one go
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = ::BeginPaint(hwnd_, &ps);
+            Paint(dc);
+            ::EndPaint(hwnd_, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+        case WM_CTLCOLORSTATIC: return OnLabelColour(reinterpret_cast<HDC>(wParam));
+        case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == kLabelId && HIWORD(wParam) == STN_DBLCLK) OnDoubleClick();
+            return 0;
+        // The text lives in the label: answer with it.
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+            if (label_) return ::SendMessageW(label_, message, wParam, lParam);
+            break;
+        case WM_SETTEXT:
+            if (label_) {
+                SetShownText(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+                return TRUE;
+            }
+            break;
+        case WM_DESTROY: tooltip_.reset(); break;
         case WM_NCDESTROY:
             ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            label_ = nullptr;
             hwnd_ = nullptr;
             return 0;
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-void StatusLineControl::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(hwnd_, &ps);
+void StatusLineControl::OnCreate() {
+    {
+        WindowDc screen(nullptr);
+        dpiX_ = ::GetDeviceCaps(screen.get(), LOGPIXELSX);
+        dpiY_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
+    }
+    font_.reset(::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpiY_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              kLabelFontCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_DONTCARE, std::wstring(kLabelFontName).c_str()));
+    const std::wstring text(kDesignText);
+    label_ = ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
+                               TwipsToPixels(kLabelDesignLeft, dpiX_), TwipsToPixels(kLabelDesignTop, dpiY_), 0, 0,
+                               hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)),
+                               win32::ModuleInstance(), nullptr);
+    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+
+    // The label sizes itself to its text, on one line.
+    WindowDc dc(label_);
+    const HGDIOBJ old = ::SelectObject(dc.get(), font_.get());
+    TEXTMETRICW metrics{};
+    SIZE extent{};
+    ::GetTextMetricsW(dc.get(), &metrics);
+    ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc.get(), old);
+    ::SetWindowPos(label_, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void StatusLineControl::LayoutStatusLine() {
+    if (!label_) return;
+    RECT client{};
+    RECT label{};
+    ::GetClientRect(hwnd_, &client);
+    ::GetWindowRect(label_, &label);
+    const int labelHeight = label.bottom - label.top;
+    const StatusLineLayout layout = ComputeStatusLineLayout(
+        PixelsToTwips(client.right, dpiX_), PixelsToTwips(client.bottom, dpiY_), PixelsToTwips(labelHeight, dpiY_));
+
+    // Each step on its own: the place, then the width, then the rule.
+    ::SetWindowPos(label_, nullptr, TwipsToPixels(layout.labelLeft, dpiX_), TwipsToPixels(layout.labelTop, dpiY_), 0,
+                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (layout.labelWidth) {
+        ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(*layout.labelWidth, dpiX_), labelHeight,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ruleEnd_ = TwipsToPixels(layout.ruleEnd, dpiX_);
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void StatusLineControl::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()))));
+    win32::UniqueGdiObject brush{::CreateSolidBrush(ResolveColour(backColor_))};
+    ::FillRect(dc, &client, static_cast<HBRUSH>(brush.get()));
+
+    // BORDER_L1: a dotted line of the default line colour along the top edge.
+    win32::UniqueGdiObject pen{::CreatePen(PS_DOT, 1, ::GetSysColor(COLOR_WINDOWTEXT))};
+    const HGDIOBJ oldPen = ::SelectObject(dc, pen.get());
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    ::MoveToEx(dc, 0, 0, nullptr);
+    ::LineTo(dc, ruleEnd_, 0);
+    ::SetBkMode(dc, oldMode);
+    ::SelectObject(dc, oldPen);
+}
+
+LRESULT StatusLineControl::OnLabelColour(HDC dc) {
+    // Black text on nothing, so the control's colour shows behind it.
+    ::SetTextColor(dc, RGB(0, 0, 0));
     ::SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-    client.left += 7;
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    ::SelectObject(dc, old);
-    ::EndPaint(hwnd_, &ps);
+    return reinterpret_cast<LRESULT>(::GetStockObject(HOLLOW_BRUSH));
+}
+
+void StatusLineControl::RepaintLabel() {
+    if (!label_) return;
+    // The label has no background of its own: the control repaints beneath it.
+    RECT place;
+    ::GetWindowRect(label_, &place);
+    ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+    // At once, so that it shows also while the engine keeps the thread busy.
+    ::RedrawWindow(hwnd_, &place, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void StatusLineControl::SetShownText(std::wstring_view text) {
+    const std::wstring shown(text);
+    ::SetWindowTextW(label_, shown.c_str());
+    // Also the control's own text, for those who read it from another process.
+    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    RepaintLabel();
+}
+
+std::wstring StatusLineControl::ShownText() const { return label_ ? TextOf(label_) : std::wstring(); }
+
+void StatusLineControl::SetSubCaption(std::wstring_view text) {
+    SetShownText(ShownTextOf(text));
+    NotifyPropertyChanged(L"SubCaption");
+}
+
+std::wstring StatusLineControl::SubCaption() const { return SubCaptionOf(ShownText()); }
+
+void StatusLineControl::SetBackColor(std::uint32_t colour) {
+    backColor_ = colour;
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    NotifyPropertyChanged(L"BackColor");
+}
+
+void StatusLineControl::ReadProperties(const PropertyBag& design) {
+    const StatusLineProperties properties = ReadStatusLineProperties(design);
+    SetShownText(properties.shownText);
+    backColor_ = properties.backColor;
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void StatusLineControl::WriteProperties(PropertyBag& design) const {
+    WriteStatusLineProperties({ShownText(), backColor_}, design);
+}
+
+void StatusLineControl::NotifyPropertyChanged(const wchar_t* property) {
+    const HWND host = ::GetParent(hwnd_);
+    if (!host) return;
+    PropertyChangedNotice notice{};
+    notice.header.hwndFrom = hwnd_;
+    notice.header.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(hwnd_));
+    notice.header.code = kPropertyChanged;
+    notice.property = property;
+    ::SendMessageW(host, WM_NOTIFY, notice.header.idFrom, reinterpret_cast<LPARAM>(&notice));
+}
+
+void StatusLineControl::OnDoubleClick() {
+    CopyStatusText(ShownText());
+    SetCopiedTooltip();
+}
+
+void StatusLineControl::CopyStatusText(std::wstring_view text) {
+    const std::wstring copied = CopiedTextOf(text);
+    ClipboardSession clipboard(hwnd_);
+    if (!clipboard) return;
+    ::EmptyClipboard();
+    const std::size_t bytes = (copied.size() + 1) * sizeof(wchar_t);
+    UniqueGlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, bytes)};
+    if (!memory) return;
+    void* target = ::GlobalLock(memory.get());
+    if (!target) return;
+    std::memcpy(target, copied.c_str(), bytes);
+    ::GlobalUnlock(memory.get());
+    // From here on the clipboard owns the memory.
+    if (::SetClipboardData(CF_UNICODETEXT, memory.get())) memory.release();
+}
+
+void StatusLineControl::SetCopiedTooltip() {
+    if (tooltip_) return;  // set once, it stays for the life of the control
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
+    ::InitCommonControlsEx(&classes);
+    tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                     win32::ModuleInstance(), nullptr));
+    if (!tooltip_) return;
+    std::wstring tip(kCopiedTip);
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(label_);
+    tool.lpszText = tip.data();
+    ::SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::wstring StatusLineControl::LabelTooltip() const {
+    if (!tooltip_) return {};
+    wchar_t text[80] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(label_);
+    tool.lpszText = text;
+    ::SendMessageW(tooltip_.get(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
 }
 
 }  // namespace tolvaro::controls

@@ -1,32 +1,96 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "controls/property_bag.h"
 #include "platform/status_line.h"
+#include "platform/win32/unique_handle.h"
 
 namespace tolvaro::controls {
 
-// The one-line status text at the foot of a window. It answers WM_GETTEXT
-// with the text it shows, for screen readers.
+// Owns a window that its owner does not destroy first (a tooltip is owned by
+// the top-level window and may already be gone).
+struct WindowTraits {
+    using handle_type = HWND;
+    static HWND Invalid() { return nullptr; }
+    static bool IsValid(HWND h) { return h != nullptr; }
+    static void Close(HWND h) {
+        if (::IsWindow(h)) ::DestroyWindow(h);
+    }
+};
+using UniqueWindow = win32::Unique<WindowTraits>;
+
+// CTLSTATUSBAR: one line of status text under a dotted rule along the top
+// edge. Its text lives in the label LBLSTATUSBAR; its colour is its own
+// background. It answers WM_GETTEXT with the text it shows, for screen
+// readers. A double-click on it or on its label copies the text. It lays
+// itself out when shown and on every resize; the label keeps the width the
+// layout gave it when its text changes.
+//
+// After each write of SubCaption or BackColor the host gets WM_NOTIFY with
+// code kPropertyChanged; lParam points to a PropertyChangedNotice that names
+// the property ("SubCaption" or "BackColor").
 class StatusLineControl final : public IStatusLine {
 public:
+    static constexpr UINT kPropertyChanged = 1;
+    struct PropertyChangedNotice {
+        NMHDR header;
+        const wchar_t* property;
+    };
+
+    StatusLineControl() = default;
+    StatusLineControl(const StatusLineControl&) = delete;
+    StatusLineControl& operator=(const StatusLineControl&) = delete;
+    ~StatusLineControl();
+
+    // Created with the design values: "Please wait..initializing" on the
+    // menu colour, until the host's design is read.
     HWND Create(HWND parent, int id, const RECT& placePixels);
     HWND hwnd() const { return hwnd_; }
+    HWND label() const { return label_; }
+
+    // The host's saved design: keys "SubCaption" and "BackColor".
+    void ReadProperties(const PropertyBag& design);
+    void WriteProperties(PropertyBag& design) const;
 
     // Shows the text exactly as given (the saved design's text).
     void SetShownText(std::wstring_view text);
+    std::wstring ShownText() const;
     // Shows one blank followed by the text, and repaints at once.
     void SetSubCaption(std::wstring_view text) override;
+    // One blank followed by what the label shows.
     std::wstring SubCaption() const;
+    std::uint32_t BackColor() const { return backColor_; }
+    void SetBackColor(std::uint32_t colour);
+
+    // The label's tooltip: none until the first double-click.
+    std::wstring LabelTooltip() const;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnPaint();
+    void OnCreate();
+    void OnDoubleClick();
+    LRESULT OnLabelColour(HDC dc);
+    void Paint(HDC dc);
+
+    void LayoutStatusLine();
+    void CopyStatusText(std::wstring_view text);
+    void SetCopiedTooltip();
+    void RepaintLabel();
+    void NotifyPropertyChanged(const wchar_t* property);
 
     HWND hwnd_ = nullptr;
+    HWND label_ = nullptr;
+    UniqueWindow tooltip_;
+    win32::UniqueGdiObject font_;
+    std::uint32_t backColor_ = 0;
+    int ruleEnd_ = 0;  // pixels
+    int dpiX_ = 96;
+    int dpiY_ = 96;
 };
 
 }  // namespace tolvaro::controls

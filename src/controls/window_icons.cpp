@@ -1,7 +1,37 @@
 #include "controls/window_icons.h"
 
+#include "platform/win32/product_identity_win32.h"
+
 namespace tolvaro::controls {
 
-void SetWindowIcons(HWND, const wchar_t*, bool) {}
+void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
+    const HWND topOwner = includeTopOwner ? TopOwnerWindow(window) : nullptr;
+    const HICON large = LoadIconResource(group, false);
+    const HICON smallIcon = LoadIconResource(group, true);
+    if (!large || !smallIcon) return;
+    SendWindowIcons(window, large, smallIcon);
+    if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
+}
+
+HICON LoadIconResource(const wchar_t* group, bool smallSize) {
+    const int width = ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON);
+    const int height = ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON);
+    // Shared: the system keeps one icon per group and size for the life of the
+    // process, so the windows never have to destroy the ones they are given.
+    return static_cast<HICON>(
+        ::LoadImageW(win32::ModuleInstance(), group, IMAGE_ICON, width, height, LR_SHARED));
+}
+
+HWND TopOwnerWindow(HWND window) {
+    HWND current = window;
+    while (const HWND owner = ::GetWindow(current, GW_OWNER)) current = owner;
+    return current;
+}
+
+void SendWindowIcons(HWND window, HICON large, HICON smallIcon) {
+    // The answers, the icons the window had before, are not ours to destroy.
+    ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
 
 }  // namespace tolvaro::controls

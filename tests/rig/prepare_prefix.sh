@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 prefix=${TOLVARO_WINE_PREFIX:-$build/wine/prefix}
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 if [ ! -f "$prefix/.tolvaro-booted" ]; then
   rm -rf "$prefix"
@@ -15,6 +15,12 @@ if [ ! -f "$prefix/.tolvaro-booted" ]; then
   wineserver -w
   touch "$prefix/.tolvaro-booted"
 fi
+
+# The profile's folders as real folders of the prefix: Wine links Desktop, Documents
+# and the like to the home folder, and a test that writes on the desktop stays inside.
+for link in "$prefix"/drive_c/users/*/*; do
+  if [ -L "$link" ]; then rm "$link"; mkdir "$link"; fi
+done
 
 sys32=$prefix/drive_c/windows/system32
 rigdir=$prefix/drive_c/tolvaro-rig

@@ -16,9 +16,10 @@ std::wstring QueryString(const std::vector<BYTE>& block, const wchar_t* translat
     return text;
 }
 
-ProductIdentity ReadIdentity() {
+}  // namespace
+
+ProductIdentity ReadProductIdentity(const std::wstring& path) {
     ProductIdentity id;
-    const std::wstring path = ModulePath();
     id.exeName = BaseNameOfPath(path);
     id.programFolder = FolderOfPath(path);
 
@@ -52,8 +53,6 @@ ProductIdentity ReadIdentity() {
     return id;
 }
 
-}  // namespace
-
 HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
 std::wstring ModulePath() {
@@ -70,7 +69,7 @@ std::wstring ModulePath() {
 }
 
 const ProductIdentity& CurrentProduct() {
-    static const ProductIdentity identity = ReadIdentity();
+    static const ProductIdentity identity = ReadProductIdentity(ModulePath());
     return identity;
 }
 

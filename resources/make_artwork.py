@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Draws the program's icons and its product bitmap from simple shapes.
+
+Writes the ICO and BMP files itself, because the common image tools cannot be
+told to store 8 and 32 bits per pixel side by side in one icon, with masks.
+
+    python3 make_artwork.py            writes the files beside this script
+    python3 make_artwork.py --check    exits 1 when a checked-in file differs
+
+Each picture is a list of (shape, colour) layers in unit coordinates (0..1,
+y downwards), topmost first; colour None cuts a hole. Pixels are
+supersampled, so the edges are smooth at every size.
+"""
+
+import math
+import os
+import struct
+import sys
+
+
+# ---------------------------------------------------------------- shapes
+
+class Circle:
+    def __init__(self, cx, cy, r):
+        self.cx, self.cy, self.r2 = cx, cy, r * r
+
+    def __contains__(self, p):
+        dx, dy = p[0] - self.cx, p[1] - self.cy
+        return dx * dx + dy * dy <= self.r2
+
+
+class Ellipse:
+    def __init__(self, cx, cy, rx, ry):
+        self.cx, self.cy, self.rx, self.ry = cx, cy, rx, ry
+
+    def __contains__(self, p):
+        dx, dy = (p[0] - self.cx) / self.rx, (p[1] - self.cy) / self.ry
+        return dx * dx + dy * dy <= 1.0
+
+
+class Arc:
+    """A band between two radii, leaving out the gap from one angle to another
+    (degrees, clockwise on screen from the positive x axis; gap under 180)."""
+
+    def __init__(self, cx, cy, r0, r1, gap_from, gap_to):
+        self.cx, self.cy, self.r0sq, self.r1sq = cx, cy, r0 * r0, r1 * r1
+        self.a = (math.cos(math.radians(gap_from)), math.sin(math.radians(gap_from)))
+        self.b = (math.cos(math.radians(gap_to)), math.sin(math.radians(gap_to)))
+
+    def __contains__(self, p):
+        dx, dy = p[0] - self.cx, p[1] - self.cy
+        d2 = dx * dx + dy * dy
+        if d2 < self.r0sq or d2 > self.r1sq:
+            return False
+        after_from = self.a[0] * dy - self.a[1] * dx >= 0
+        before_to = self.b[0] * dy - self.b[1] * dx <= 0
+        return not (after_from and before_to)
+
+
+class Polygon:
+    def __init__(self, *points):
+        self.points = points
+
+    def __contains__(self, p):
+        x, y = p
+        inside = False
+        pts = self.points
+        j = len(pts) - 1
+        for i in range(len(pts)):
+            xi, yi = pts[i]
+            xj, yj = pts[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                inside = not inside
+            j = i
+        return inside
+
+
+class Stroke:
+    """A straight line of the given width with round ends."""
+
+    def __init__(self, x0, y0, x1, y1, width):
+        self.x0, self.y0, self.dx, self.dy = x0, y0, x1 - x0, y1 - y0
+        self.len2 = self.dx * self.dx + self.dy * self.dy
+        self.h2 = (width / 2) ** 2
+
+    def __contains__(self, p):
+        px, py = p[0] - self.x0, p[1] - self.y0
+        t = max(0.0, min(1.0, (px * self.dx + py * self.dy) / self.len2))
+        ex, ey = px - t * self.dx, py - t * self.dy
+        return ex * ex + ey * ey <= self.h2
+
+
+class RoundRect:
+    def __init__(self, x0, y0, x1, y1, r):
+        self.x0, self.y0, self.x1, self.y1, self.r = x0, y0, x1, y1, r
+
+    def __contains__(self, p):
+        x, y = p
+        if x < self.x0 or x > self.x1 or y < self.y0 or y > self.y1:
+            return False
+        cx = min(max(x, self.x0 + self.r), self.x1 - self.r)
+        cy = min(max(y, self.y0 + self.r), self.y1 - self.r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= self.r * self.r
+
+
+class Within:
+    """A shape clipped to another."""
+
+    def __init__(self, shape, clip):
+        self.shape, self.clip = shape, clip
+
+    def __contains__(self, p):
+        return p in self.shape and p in self.clip
+
+
+def arrow_head(cx, cy, radius, angle, size, clockwise=True):
+    """A triangle at the given angle on a circle, pointing along it."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)           # outwards
+    tx, ty = (-uy, ux) if clockwise else (uy, -ux)  # along the arc
+    bx, by = cx + radius * ux, cy + radius * uy
+    return Polygon((bx + size * ux, by + size * uy),
+                   (bx + size * 1.1 * tx, by + size * 1.1 * ty),
+                   (bx - size * ux, by - size * uy))
+
+
+# ---------------------------------------------------------------- artwork
+
+WHITE = (255, 255, 255)
+
+
+def setico():
+    """The main window: a circular arrow round a node, on a blue tile."""
+    return [
+        (Circle(0.5, 0.5, 0.11), (60, 200, 80)),
+        (arrow_head(0.5, 0.5, 0.28, 300, 0.15), WHITE),
+        (Arc(0.5, 0.5, 0.22, 0.34, 300, 350), WHITE),
+        (RoundRect(0.04, 0.04, 0.96, 0.96, 0.2), (31, 95, 191)),
+    ]
+
+
+def zmyvmoor():
+    """The About dialog: a white "i" on an orange disc."""
+    return [
+        (Circle(0.5, 0.29, 0.085), WHITE),
+        (RoundRect(0.415, 0.43, 0.585, 0.8, 0.04), WHITE),
+        (Circle(0.5, 0.5, 0.47), (232, 135, 30)),
+    ]
+
+
+def zdonate():
+    """The donation dialog: a red heart with a light gleam."""
+    return [
+        (Ellipse(0.31, 0.33, 0.07, 0.045), (255, 170, 170)),
+        (Circle(0.31, 0.37, 0.21), (214, 40, 52)),
+        (Circle(0.69, 0.37, 0.21), (214, 40, 52)),
+        (Polygon((0.115, 0.45), (0.885, 0.45), (0.5, 0.91)), (214, 40, 52)),
+    ]
+
+
+def zhelvik():
+    """The credits dialog: a person's head and shoulders on a teal disc."""
+    disc = Circle(0.5, 0.5, 0.47)
+    return [
+        (Circle(0.5, 0.37, 0.155), WHITE),
+        (Within(Ellipse(0.5, 0.9, 0.31, 0.3), disc), WHITE),
+        (disc, (23, 143, 143)),
+    ]
+
+
+def product_picture():
+    """Bitmap 100: a green circular arrow round four linked network nodes."""
+    nodes = [(0.36, 0.36), (0.64, 0.36), (0.64, 0.64), (0.36, 0.64)]
+    link = (90, 90, 100)
+    layers = [(Circle(x, y, 0.075), (30, 90, 200)) for x, y in nodes]
+    for (x0, y0), (x1, y1) in zip(nodes, nodes[1:] + nodes[:1]):
+        layers.append((Stroke(x0, y0, x1, y1, 0.04), link))
+    layers.append((Stroke(0.36, 0.36, 0.64, 0.64, 0.04), link))
+    layers += [
+        (arrow_head(0.5, 0.5, 0.42, 295, 0.12), (40, 170, 60)),
+        (Arc(0.5, 0.5, 0.36, 0.48, 295, 345), (40, 170, 60)),
+    ]
+    return layers
+
+
+# ---------------------------------------------------------------- raster
+
+def render(layers, size, samples=None):
+    """Returns size*size straight-alpha RGBA pixels, row by row from the top."""
+    n = samples or max(4, 192 // size)
+    pixels = []
+    for py in range(size):
+        for px in range(size):
+            r = g = b = covered = 0
+            for sy in range(n):
+                y = (py + (sy + 0.5) / n) / size
+                for sx in range(n):
+                    p = ((px + (sx + 0.5) / n) / size, y)
+                    for shape, colour in layers:
+                        if p in shape:
+                            if colour is not None:
+                                r += colour[0]
+                                g += colour[1]
+                                b += colour[2]
+                                covered += 1
+                            break
+            total = n * n
+            if covered:
+                pixels.append((round(r / covered), round(g / covered), round(b / covered),
+                               round(255 * covered / total)))
+            else:
+                pixels.append((0, 0, 0, 0))
+    return pixels
+
+
+def median_cut(colours, count):
+    """A palette of at most count entries for the given colours."""
+    unique = sorted(set(colours))
+    if len(unique) <= count:
+        return unique
+    boxes = [unique]
+    while len(boxes) < count:
+        best = None
+        for i, box in enumerate(boxes):
+            if len(box) < 2:
+                continue
+            spans = [max(c[k] for c in box) - min(c[k] for c in box) for k in range(3)]
+            span = max(spans)
+            if best is None or span > best[0]:
+                best = (span, i, spans.index(span))
+        if best is None or best[0] == 0:
+            break
+        _, i, channel = best
+        box = sorted(boxes.pop(i), key=lambda c: (c[channel], c))
+        half = len(box) // 2
+        boxes += [box[:half], box[half:]]
+    return sorted(tuple(round(sum(c[k] for c in box) / len(box)) for k in range(3)) for box in boxes)
+
+
+def nearest(palette, colour):
+    return min(range(len(palette)),
+               key=lambda i: sum((palette[i][k] - colour[k]) ** 2 for k in range(3)))
+
+
+VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
+       (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
+       (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+
+
+# ---------------------------------------------------------------- files
+
+def stride(width, bits):
+    return (width * bits + 31) // 32 * 4
+
+
+def pack_rows(rows, width, bits):
+    """Packs rows of palette indices (or BGRA tuples at 32 bits) bottom-up."""
+    out = bytearray()
+    for row in reversed(rows):
+        line = bytearray()
+        if bits == 32:
+            for pixel in row:
+                line += bytes(pixel)
+        else:
+            per_byte = 8 // bits
+            for i in range(0, width, per_byte):
+                value = 0
+                for j in range(per_byte):
+                    index = row[i + j] if i + j < width else 0
+                    value |= index << (8 - bits * (j + 1))
+                line.append(value)
+        line += bytes(stride(width, bits) - len(line))
+        out += line
+    return bytes(out)
+
+
+def icon_image(rgba, size, bits):
+    """One icon image: a BITMAPINFOHEADER, its palette, the colours and the mask."""
+    opaque = [a >= 128 for (_, _, _, a) in rgba]
+    if bits == 32:
+        colours = [(b, g, r, a) if a else (0, 0, 0, 0) for (r, g, b, a) in rgba]
+        transparent = [a == 0 for (_, _, _, a) in rgba]
+        palette = []
+    else:
+        if bits == 8:
+            palette = median_cut([p[:3] for p, o in zip(rgba, opaque) if o], 256)
+        elif bits == 4:
+            palette = VGA
+        else:
+            palette = [(0, 0, 0), (255, 255, 255)]
+        palette = palette + [(0, 0, 0)] * ((1 << bits) - len(palette))
+        cache = {}
+        colours = []
+        for p, o in zip(rgba, opaque):
+            if not o:
+                colours.append(0)
+            elif bits == 1:
+                colours.append(1 if 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2] >= 128 else 0)
+            else:
+                if p[:3] not in cache:
+                    cache[p[:3]] = nearest(palette, p[:3])
+                colours.append(cache[p[:3]])
+        transparent = [not o for o in opaque]
+    rows = [colours[y * size:(y + 1) * size] for y in range(size)]
+    mask = [[1 if t else 0 for t in transparent[y * size:(y + 1) * size]] for y in range(size)]
+    xor = pack_rows(rows, size, bits)
+    andmask = pack_rows(mask, size, 1)
+    header = struct.pack('<IiiHHIIiiII', 40, size, 2 * size, 1, bits, 0, len(xor) + len(andmask), 0, 0, 0, 0)
+    quads = b''.join(struct.pack('<BBBB', c[2], c[1], c[0], 0) for c in palette)
+    return header + quads + xor + andmask
+
+
+def ico_file(layers, formats):
+    """An ICO file with one image per (size, bits), in the given order."""
+    images = []
+    renders = {}
+    for size, bits in formats:
+        if size not in renders:
+            renders[size] = render(layers, size)
+        images.append((size, bits, icon_image(renders[size], size, bits)))
+    out = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, bits, data in images:
+        colour_count = (1 << bits) if bits < 8 else 0
+        out += struct.pack('<BBBBHHII', size % 256, size % 256, colour_count, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return out + b''.join(data for _, _, data in images)
+
+
+def bmp_file(layers, size, background=WHITE):
+    """A 24-bit BMP file, the picture laid over the background."""
+    rgba = render(layers, size)
+    rows = []
+    for y in range(size):
+        row = []
+        for (r, g, b, a) in rgba[y * size:(y + 1) * size]:
+            mix = lambda c, bg: round((c * a + bg * (255 - a)) / 255)
+            row.append((mix(b, background[2]), mix(g, background[1]), mix(r, background[0])))
+        rows.append(row)
+    pixels = b''
+    for row in reversed(rows):
+        line = b''.join(bytes(p) for p in row)
+        pixels += line + bytes(stride(size, 24) - len(line))
+    header = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return struct.pack('<2sIHHI', b'BM', 14 + len(header) + len(pixels), 0, 0, 14 + len(header)) + header + pixels
+
+
+MODERN = [(48, 8), (32, 8), (24, 8), (16, 8), (48, 32), (32, 32), (24, 32), (16, 32)]
+LEGACY = [(32, 1), (32, 4), (16, 4)]
+
+
+def artwork():
+    return {
+        'setico.ico': lambda: ico_file(setico(), MODERN),
+        'zmyvmoor.ico': lambda: ico_file(zmyvmoor(), MODERN),
+        'zdonate.ico': lambda: ico_file(zdonate(), MODERN),
+        'zhelvik.ico': lambda: ico_file(zhelvik(), MODERN),
+        'legacy.ico': lambda: ico_file(setico(), LEGACY),
+        'product.bmp': lambda: bmp_file(product_picture(), 42),
+    }
+
+
+def main(argv):
+    check = '--check' in argv
+    folder = os.path.dirname(os.path.abspath(__file__))
+    stale = []
+    for name, make in artwork().items():
+        data = make()
+        path = os.path.join(folder, name)
+        if check:
+            try:
+                with open(path, 'rb') as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(name)
+        else:
+            with open(path, 'wb') as f:
+                f.write(data)
+    if stale:
+        print('not as the generator draws them: ' + ', '.join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

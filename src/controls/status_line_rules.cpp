@@ -1,0 +1,51 @@
+#include "controls/status_line_rules.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace tolvaro::controls {
+namespace {
+constexpr double kTwipsPerInch = 1440;
+constexpr double kPointsPerInch = 72;
+}  // namespace
+
+std::wstring ShownTextOf(std::wstring_view subCaption) { return L" " + std::wstring(subCaption); }
+
+std::wstring SubCaptionOf(std::wstring_view shownText) { return L" " + std::wstring(shownText); }
+
+std::wstring CopiedTextOf(std::wstring_view shownText) { return TrimBlanks(shownText); }
+
+StatusLineProperties ReadStatusLineProperties(const PropertyBag& design) {
+    return {design.ReadText(kSubCaptionKey, kDefaultSubCaption), design.ReadColour(kBackColorKey, kDefaultBackColor)};
+}
+
+void WriteStatusLineProperties(const StatusLineProperties& properties, PropertyBag& design) {
+    design.WriteText(kSubCaptionKey, properties.shownText, kDefaultSubCaption);
+    design.WriteColour(kBackColorKey, properties.backColor, kDefaultBackColor);
+}
+
+StatusLineLayout ComputeStatusLineLayout(double controlWidth, double controlHeight, double labelHeight) {
+    StatusLineLayout layout;
+    layout.labelTop = controlHeight / 2 - labelHeight / 2;
+    layout.labelLeft = 100;
+    // A label cannot be narrower than nothing: a control under 300 twips leaves it as it was.
+    if (const double width = controlWidth - 300; width >= 0) layout.labelWidth = width;
+    layout.ruleEnd = controlWidth;
+    return layout;
+}
+
+double PixelsToTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / dpi; }
+
+int TwipsToPixels(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
+
+int FontHeightForPoints(double points, int dpi) {
+    return -static_cast<int>(std::lround(points * dpi / kPointsPerInch));
+}
+
+std::optional<int> SystemColourIndex(std::uint32_t colour) {
+    if ((colour & 0xFF000000u) != 0x80000000u) return std::nullopt;
+    return static_cast<int>(colour & 0x00FFFFFFu);
+}
+
+}  // namespace tolvaro::controls

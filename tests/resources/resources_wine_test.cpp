@@ -1,0 +1,184 @@
+// What the built Tolvaro.exe carries: its icon groups in the order the shell
+// sees them, its product picture, its manifest, and its version block.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/product_identity_win32.h"
+#include "platform/win32/unique_handle.h"
+#include "rig/rig_paths.h"
+
+namespace tolvaro {
+namespace {
+
+struct ModuleTraits {
+    using handle_type = HMODULE;
+    static HMODULE Invalid() { return nullptr; }
+    static bool IsValid(HMODULE h) { return h != nullptr; }
+    static void Close(HMODULE h) { ::FreeLibrary(h); }
+};
+using UniqueModule = win32::Unique<ModuleTraits>;
+
+std::wstring NameOf(LPCWSTR name) {
+    return IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
+}
+
+BOOL CALLBACK AddName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
+    reinterpret_cast<std::vector<std::wstring>*>(names)->push_back(NameOf(name));
+    return TRUE;
+}
+
+BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+    reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
+    return TRUE;
+}
+
+#pragma pack(push, 2)
+struct GroupEntry {
+    BYTE width, height, colourCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+struct Image {
+    int size;
+    int bits;
+    bool operator==(const Image&) const = default;
+};
+
+class TolvaroResources : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(exe) << "cannot load " << std::string(exePath.begin(), exePath.end()); }
+
+    std::pair<const BYTE*, DWORD> Data(LPCWSTR type, LPCWSTR name) const {
+        HRSRC found = ::FindResourceW(exe.get(), name, type);
+        if (!found) return {nullptr, 0};
+        return {static_cast<const BYTE*>(::LockResource(::LoadResource(exe.get(), found))),
+                ::SizeofResource(exe.get(), found)};
+    }
+    std::vector<std::wstring> Names(LPCWSTR type) const {
+        std::vector<std::wstring> names;
+        ::EnumResourceNamesW(exe.get(), type, AddName, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+    std::vector<WORD> Languages(LPCWSTR type, LPCWSTR name) const {
+        std::vector<WORD> languages;
+        ::EnumResourceLanguagesW(exe.get(), type, name, AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+        return languages;
+    }
+    // The group's images in stored order, each checked to be an uncompressed
+    // bitmap followed by its mask; the 32 px, 32 bit image is kept.
+    std::vector<Image> ImagesOf(LPCWSTR group, std::vector<BYTE>* large32 = nullptr) const {
+        std::vector<Image> images;
+        const auto [data, size] = Data(RT_GROUP_ICON, group);
+        if (!data || size < 6) return images;
+        const WORD count = *reinterpret_cast<const WORD*>(data + 4);
+        if (size < 6 + count * sizeof(GroupEntry)) return images;
+        for (WORD i = 0; i < count; ++i) {
+            GroupEntry entry;
+            std::memcpy(&entry, data + 6 + i * sizeof(GroupEntry), sizeof entry);
+            const auto [image, imageSize] = Data(RT_ICON, MAKEINTRESOURCEW(entry.id));
+            if (!image || imageSize < sizeof(BITMAPINFOHEADER)) return {};
+            BITMAPINFOHEADER header;
+            std::memcpy(&header, image, sizeof header);
+            const int side = entry.width ? entry.width : 256;
+            EXPECT_EQ(header.biWidth, side);
+            EXPECT_EQ(header.biHeight, 2 * side);  // colours and mask
+            EXPECT_EQ(header.biBitCount, entry.bitCount);
+            EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+            const DWORD palette = header.biBitCount <= 8 ? (4u << header.biBitCount) : 0;
+            const DWORD colours = (side * header.biBitCount + 31) / 32 * 4 * side;
+            const DWORD mask = (side + 31) / 32 * 4 * side;
+            EXPECT_EQ(imageSize, header.biSize + palette + colours + mask);
+            images.push_back({side, header.biBitCount});
+            if (large32 && side == 32 && header.biBitCount == 32) large32->assign(image, image + imageSize);
+        }
+        return images;
+    }
+
+    std::wstring exePath = TOLVARO_EXE_PATH;
+    UniqueModule exe{::LoadLibraryExW(exePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+};
+
+TEST_F(TolvaroResources, TheNamedIconGroupsStandBeforeTheNumberedOneWithSeticoFirst) {
+    EXPECT_EQ(Names(RT_GROUP_ICON),
+              (std::vector<std::wstring>{L"SETICO", L"ZDONATE", L"ZHELVIK", L"ZMYVMOOR", L"#1"}));
+    for (const wchar_t* group : {L"SETICO", L"ZMYVMOOR", L"ZDONATE", L"ZHELVIK"})
+        EXPECT_EQ(Languages(RT_GROUP_ICON, group), std::vector<WORD>{1033});
+    EXPECT_EQ(Languages(RT_GROUP_ICON, MAKEINTRESOURCEW(1)), std::vector<WORD>{0});
+}
+
+TEST_F(TolvaroResources, EachGroupHoldsItsImagesInOrderAndHasArtworkOfItsOwn) {
+    const std::vector<Image> modern{{48, 8}, {32, 8}, {24, 8}, {16, 8}, {48, 32}, {32, 32}, {24, 32}, {16, 32}};
+    std::vector<std::vector<BYTE>> pictures;
+    for (const wchar_t* group : {L"SETICO", L"ZMYVMOOR", L"ZDONATE", L"ZHELVIK"}) {
+        SCOPED_TRACE(std::string(group, group + wcslen(group)));
+        std::vector<BYTE> picture;
+        EXPECT_EQ(ImagesOf(group, &picture), modern);
+        for (const auto& other : pictures) EXPECT_NE(picture, other);
+        pictures.push_back(std::move(picture));
+    }
+    EXPECT_EQ(ImagesOf(MAKEINTRESOURCEW(1)), (std::vector<Image>{{32, 1}, {32, 4}, {16, 4}}));
+}
+
+TEST_F(TolvaroResources, Bitmap100Is42By42At24Bits) {
+    const auto [data, size] = Data(RT_BITMAP, MAKEINTRESOURCEW(100));
+    ASSERT_TRUE(data);
+    BITMAPINFOHEADER header;
+    ASSERT_GE(size, sizeof header);
+    std::memcpy(&header, data, sizeof header);
+    EXPECT_EQ(header.biWidth, 42);
+    EXPECT_EQ(header.biHeight, 42);
+    EXPECT_EQ(header.biBitCount, 24);
+    EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+}
+
+TEST_F(TolvaroResources, TheManifestAsksForTheHighestLevelCommonControls6AndVistaToWindows11) {
+    const auto [data, size] = Data(RT_MANIFEST, MAKEINTRESOURCEW(1));
+    ASSERT_TRUE(data);
+    const std::string manifest(reinterpret_cast<const char*>(data), size);
+    for (const char* expected : {"level=\"highestAvailable\"", "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                                 "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                                 "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+        EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
+}
+
+TEST(ProductIdentityOnWine, ReadsTolvarosVersionBlockAndPath) {
+    const ProductIdentity id = win32::ReadProductIdentity(TOLVARO_EXE_PATH);
+    EXPECT_EQ(id.productName, L"Tolvaro");
+    EXPECT_EQ(id.fileDescription, L"Reset network settings");
+    EXPECT_EQ(id.comments, L"Reset network settings");
+    EXPECT_EQ(id.companyName, L"Pellorin Enterprise");
+    EXPECT_EQ(id.legalCopyright, L"Copyright \u00A9 2026 Pellorin Enterprise. All rights reserved.");
+    EXPECT_EQ(id.legalTrademarks, L"MyVestmoor:ZELQ");
+    EXPECT_EQ(VersionText(id), L"1.0.812");
+    EXPECT_EQ(id.exeName, L"Tolvaro");
+    EXPECT_EQ(id.programFolder, TOLVARO_BUILD_DIR L"\\src");
+
+    // The file version text and the block's language, as Explorer shows them.
+    DWORD ignored = 0;
+    std::vector<BYTE> block(::GetFileVersionInfoSizeW(TOLVARO_EXE_PATH, &ignored));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(::GetFileVersionInfoW(TOLVARO_EXE_PATH, 0, static_cast<DWORD>(block.size()), block.data()));
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_GE(length, 4u);
+    EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0409);
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\StringFileInfo\\040904B0\\FileVersion", &value, &length));
+    EXPECT_STREQ(static_cast<const wchar_t*>(value), L"1.00.0812");
+}
+
+TEST(ProductIdentityOnWine, TheRunningProgramReadsItsOwnFile) {
+    EXPECT_EQ(win32::CurrentProduct().exeName, L"resources_wine_tests");
+    EXPECT_EQ(win32::CurrentProduct().programFolder, TOLVARO_BUILD_DIR L"\\tests\\resources");
+}
+
+}  // namespace
+}  // namespace tolvaro

@@ -1,0 +1,69 @@
+// "/link" with the real shell object, in the prefix's own Start-menu programs folder.
+#include "shortcut_wine_checks.h"
+
+namespace tolvaro::shell::testing {
+namespace {
+
+class StartMenuShortcut : public ::testing::Test {
+protected:
+    const std::wstring programs = SpecialFolderPath(CSIDL_PROGRAMS);
+    const std::wstring maker = programs + L"\\MyVestmoor";
+    const std::wstring product = maker + L"\\Quillmara";
+    const std::wstring shortcut = product + L"\\Tolvaro.lnk";
+
+    void SetUp() override {
+        ASSERT_FALSE(programs.empty());
+        std::error_code ignored;
+        fs::remove_all(fs::path(maker), ignored);
+        ASSERT_FALSE(fs::exists(fs::path(maker)));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(fs::path(maker), ignored);
+    }
+};
+
+TEST_F(StartMenuShortcut, MakesTheMakersFolderItsSubfolderAndTheShortcut) {
+    ExpectSilentEnd(RunTolvaro(L"/link"));
+    EXPECT_EQ(EntriesOf(maker), std::set<std::wstring>{L"Quillmara"});
+    EXPECT_EQ(EntriesOf(product), std::set<std::wstring>{L"Tolvaro.lnk"});
+    ExpectProgramShortcut(shortcut);
+}
+
+TEST_F(StartMenuShortcut, RunAgainRewritesTheSameFileAndMakesNoSecond) {
+    ExpectSilentEnd(RunTolvaro(L"/link"));
+    ASSERT_TRUE(fs::is_regular_file(fs::path(shortcut)));
+    WriteText(shortcut, "not a shortcut");
+    ASSERT_FALSE(ReadShortcut(shortcut).loaded);
+
+    ExpectSilentEnd(RunTolvaro(L"/link"));
+    EXPECT_EQ(EntriesOf(maker), std::set<std::wstring>{L"Quillmara"});
+    EXPECT_EQ(EntriesOf(product), std::set<std::wstring>{L"Tolvaro.lnk"});
+    ExpectProgramShortcut(shortcut);
+}
+
+TEST_F(StartMenuShortcut, FoldersThatExistAreLeftAsTheyAre) {
+    ASSERT_TRUE(fs::create_directories(fs::path(product)));
+    WriteText(maker + L"\\other.txt", "maker's");
+    WriteText(product + L"\\other.txt", "product's");
+
+    ExpectSilentEnd(RunTolvaro(L"/link"));
+    EXPECT_EQ(ReadText(maker + L"\\other.txt"), "maker's");
+    EXPECT_EQ(ReadText(product + L"\\other.txt"), "product's");
+    EXPECT_EQ(EntriesOf(maker), (std::set<std::wstring>{L"Quillmara", L"other.txt"}));
+    EXPECT_EQ(EntriesOf(product), (std::set<std::wstring>{L"Tolvaro.lnk", L"other.txt"}));
+    ExpectProgramShortcut(shortcut);
+}
+
+TEST_F(StartMenuShortcut, AFileNamedLikeTheMakersFolderStopsItSilently) {
+    WriteText(maker, "a file, not a folder");
+    const auto before = EntriesOf(programs);
+
+    ExpectSilentEnd(RunTolvaro(L"/link"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(maker)));
+    EXPECT_EQ(ReadText(maker), "a file, not a folder");
+    EXPECT_EQ(EntriesOf(programs), before);
+}
+
+}  // namespace
+}  // namespace tolvaro::shell::testing
