@@ -2,7 +2,7 @@
 
 namespace tolvaro::main_window {
 
-// Creates and shows NET_TWEAK, or brings it forward when it is open.
+// Creates, loads and shows NET_TWEAK, or brings it forward when it is open.
 void ShowNetTweak();
 
 }  // namespace tolvaro::main_window

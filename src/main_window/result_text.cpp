@@ -1,0 +1,38 @@
+#include "main_window/result_text.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+std::wstring Steps(std::size_t count) { return std::to_wstring(count) + (count == 1 ? L" step" : L" steps"); }
+
+}  // namespace
+
+std::wstring StepLabel(const engine::StepOutcome& step) {
+    switch (step.kind) {
+        case engine::StepKind::Snapshot: return L"saving " + step.subject;
+        case engine::StepKind::Command: return step.subject;
+        case engine::StepKind::StopService: return L"stop " + step.subject;
+        case engine::StepKind::StartService: return L"start " + step.subject;
+    }
+    return step.subject;
+}
+
+std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
+    std::wstring text(doneMessage);
+    const auto failures = report.Failures();
+    if (failures.empty()) return text;
+
+    const std::size_t absent = report.AbsentCount();
+    const std::size_t applied = report.steps.size() - absent;
+    text += L"\n\n" + std::to_wstring(failures.size()) + L" of " + Steps(applied) + L" failed:";
+    for (std::size_t i = 0; i < failures.size() && i < kFailuresNamed; ++i)
+        text += L"\n- " + StepLabel(*failures[i]) + L": " + engine::DescribeResult(*failures[i]);
+    if (failures.size() > kFailuresNamed)
+        text += L"\n- and " + std::to_wstring(failures.size() - kFailuresNamed) + L" more.";
+    if (absent > 0) text += L"\n" + Steps(absent) + L" skipped: not on this Windows.";
+    if (!elevated)
+        text += L"\n\nWindows refused the changes: Tolvaro must be run as administrator.";
+    return text;
+}
+
+}  // namespace tolvaro::main_window

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/run_report.h"
+
+namespace tolvaro::main_window {
+
+// How many failed steps the result message names before it sums up the rest.
+inline constexpr std::size_t kFailuresNamed = 5;
+
+// The message shown after a programme: the command's own message, and below
+// it an account of the steps that failed, so that a run Windows refused does
+// not read as done. Steps that do not apply to this Windows (a tool or service
+// it does not have) are counted apart and alone add nothing.
+std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated);
+
+// One step as the message names it: "netsh winsock reset", "stop Netman".
+std::wstring StepLabel(const engine::StepOutcome& step);
+
+}  // namespace tolvaro::main_window

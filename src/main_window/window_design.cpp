@@ -1,0 +1,46 @@
+#include "main_window/window_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvaro::main_window {
+
+int TwipsToPixels(int twips, int dpi) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+}
+
+PixelRect ToPixels(const TwipRect& place, int dpi) {
+    // Each edge rounded on its own, so that controls that touch in twips touch in pixels.
+    const int left = TwipsToPixels(place.left, dpi);
+    const int top = TwipsToPixels(place.top, dpi);
+    return {left, top, TwipsToPixels(place.left + place.width, dpi), TwipsToPixels(place.top + place.height, dpi)};
+}
+
+int FontHeightPixels(double points, int dpi) { return -static_cast<int>(std::lround(points * dpi / 72.0)); }
+
+int CentredStart(int screen, int outer) {
+    const double start = screen / 2.0 - outer / 2.0;
+    return static_cast<int>(std::floor(start + 0.5));
+}
+
+const ControlDesign* FindControl(const WindowDesign& window, int id) {
+    for (const auto& control : window.controls)
+        if (control.id == id) return &control;
+    return nullptr;
+}
+
+FontDesign EffectiveFont(const WindowDesign& window, const ControlDesign& control) {
+    for (const ControlDesign* c = &control; c; c = FindControl(window, c->container))
+        if (c->font) return *c->font;
+    return window.font;
+}
+
+std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window) {
+    std::vector<const ControlDesign*> order;
+    for (const auto& control : window.controls) order.push_back(&control);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    return order;
+}
+
+}  // namespace tolvaro::main_window

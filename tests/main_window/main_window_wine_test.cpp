@@ -1,0 +1,174 @@
+// Tolvaro.exe started and driven from outside under Wine: what opens for
+// which command line, the window as designed, the help texts, and No. What
+// needs the screen, the pointer or the focus to itself is in own_screen_wine_test.cpp.
+#include <gtest/gtest.h>
+
+#include "main_window/net_tweak_design.h"
+#include "tolvaro_fixture.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+const wchar_t* const kButtonCaptions[] = {L"Run Reset Command ONLY", L"Restart Windows Services ONLY",
+                                          L"Logoff Windows ONLY", L"Run All Command "};
+
+// ---- What opens for which command line
+
+struct StartCase {
+    const char* name;
+    const wchar_t* arguments;  // after the quoted path
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class StartsTheMainWindow : public TolvaroTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartsTheMainWindow, AndEndsWhenItCloses) {
+    HWND main = StartWithMainWindow(GetParam().arguments);
+    ASSERT_TRUE(main) << "no main window for [" << rig::ToUtf8(GetParam().arguments) << "]";
+    EXPECT_TRUE(run.Button(L"Run All Command "));
+    ::PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.WaitForExit(10000));
+    EXPECT_EQ(run.ExitCode(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartsTheMainWindow,
+    ::testing::Values(StartCase{"NoArguments", L""}, StartCase{"OnlyBlanks", L"   "},
+                      StartCase{"SwitchInCapitals", L" /LINK"}, StartCase{"SwitchInMixedCase", L" /LinkDesk"},
+                      StartCase{"AboutInCapitals", L" /ABOUT"},
+                      StartCase{"SwitchFollowedByText", L" /link extra"},
+                      StartCase{"DesktopSwitchFollowedByText", L"  /linkdesk now  "},
+                      StartCase{"SwitchWithoutBlankInCapitals", L"/LINKDESK"},
+                      StartCase{"LongerThanASwitch", L" /linkdesks"}, StartCase{"ShorterThanASwitch", L" /linkdes"},
+                      StartCase{"QuotedSwitch", L" \"/link\""}, StartCase{"UnknownSwitch", L" /reset"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The window as designed
+
+using MainWindowOnWine = TolvaroTest;
+
+TEST_F(MainWindowOnWine, OpensAsDesignedWithTheProductCaption) {
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    wchar_t caption[64] = L"";
+    ::GetWindowTextW(main, caption, 64);
+    EXPECT_STREQ(caption, L"Tolvaro : Main Menu");
+
+    const LONG style = ::GetWindowLongW(main, GWL_STYLE);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_SYSMENU);
+
+    // The client area at the window's DPI; the controls where the design puts them.
+    HDC dc = ::GetDC(main);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(main, dc);
+    RECT client;
+    ::GetClientRect(main, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(7440, dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(4185, dpi));
+    const auto placeOf = [&](HWND control) {
+        RECT r;
+        ::GetWindowRect(control, &r);
+        ::MapWindowPoints(HWND_DESKTOP, main, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT status = placeOf(::GetDlgItem(main, kIdStatusLine));
+    EXPECT_EQ(status.top, TwipsToPixels(3675, dpi));
+    EXPECT_EQ(status.bottom, TwipsToPixels(3675 + 495, dpi));
+    EXPECT_EQ(status.right, client.right);
+    const RECT tweak = placeOf(run.Button(L"Run All Command "));
+    EXPECT_EQ(tweak.left, TwipsToPixels(120, dpi));
+    EXPECT_EQ(tweak.top, TwipsToPixels(795 + 2160, dpi));
+
+    // No default button.
+    for (const wchar_t* text : kButtonCaptions) {
+        HWND button = run.Button(text);
+        ASSERT_TRUE(button) << rig::ToUtf8(text);
+        EXPECT_EQ(::GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON) << rig::ToUtf8(text);
+    }
+}
+
+// ---- Help texts
+
+TEST_F(MainWindowOnWine, PointingAtAButtonShowsItsHelpTextWhichStaysWhenTheMouseLeaves) {
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"Run Reset Command ONLY", L" Reset windows network configuration and settings only"},
+        {L"Restart Windows Services ONLY", L" Restart windows network services only"},
+        {L"Logoff Windows ONLY", L" Well by press this button,your windows will be logoff.."},
+        {L"Run All Command ", L" Reset your network setting to default,your tweak network also lost"},
+    };
+    HWND picture = ::GetDlgItem(main, kIdPicture);
+    for (const auto& [caption, help] : cases) {
+        run.PointAt(run.Button(caption));
+        run.PointAt(picture);  // and away again, onto the white area
+        run.PointAt(main);
+        EXPECT_EQ(run.StatusText(), help) << rig::ToUtf8(caption);
+    }
+}
+
+// ---- No to each question
+
+struct NoCase {
+    const char* name;
+    const wchar_t* button;
+    const wchar_t* question;
+    const wchar_t* help;
+    const wchar_t* afterNo;
+    rig::BoxIcon afterNoIcon;
+};
+
+void PrintTo(const NoCase& c, std::ostream* os) { *os << c.name; }
+
+class AnsweringNo : public TolvaroTest, public ::testing::WithParamInterface<NoCase> {};
+
+TEST_P(AnsweringNo, RunsNothingAndKeepsTheHelpText) {
+    const NoCase& c = GetParam();
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    HWND button = run.Button(c.button);
+    ASSERT_TRUE(button);
+    run.PointAt(button);
+    const auto question = ClickAndRead(c.button);
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, c.question);
+    EXPECT_EQ(question->icon, rig::BoxIcon::Information) << Describe(*question);
+    EXPECT_EQ(question->buttons, kYesNo);
+    ASSERT_TRUE(run.Answer(*question, IDNO));
+
+    // At once: the shortest programme would take seconds, the services one twenty.
+    const auto after = NextBox(5000);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->text, c.afterNo);
+    EXPECT_EQ(after->icon, c.afterNoIcon) << Describe(*after);
+    EXPECT_EQ(after->buttons, kOk);
+    ASSERT_TRUE(run.Answer(*after, IDOK));
+
+    EXPECT_FALSE(run.WaitForMessageBox(500));
+    EXPECT_EQ(run.StatusText(), std::wstring(L" ") + c.help);
+    EXPECT_TRUE(Starts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, AnsweringNo,
+    ::testing::Values(
+        NoCase{"ResetCommands", L"Run Reset Command ONLY", L"Are you sure to run all network reset tools",
+               L"Reset windows network configuration and settings only", L"Action aborted.", rig::BoxIcon::Exclamation},
+        NoCase{"Services", L"Restart Windows Services ONLY", L"Are you sure to restart windows network services",
+               L"Restart windows network services only", L"Action aborted.", rig::BoxIcon::Exclamation},
+        NoCase{"RunAll", L"Run All Command ", L"Are you sure to excuted all network reset command and services ?",
+               L"Reset your network setting to default,your tweak network also lost", L"Action aborted.",
+               rig::BoxIcon::Exclamation},
+        NoCase{"LogOff", L"Logoff Windows ONLY",
+               L"Would you like to log-off this user ?,please saved all document and close all application before "
+               L"proceed..",
+               L"Well by press this button,your windows will be logoff..", L"Log-off current user failed..",
+               rig::BoxIcon::Information}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolvaro::main_window

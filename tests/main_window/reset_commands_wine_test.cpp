@@ -1,0 +1,68 @@
+// "Run Reset Command ONLY" answered Yes, end to end: the snapshot, the tools
+// in order and hidden, the status line and the result message.
+#include <gtest/gtest.h>
+
+#include "engine/lists.h"
+#include "tolvaro_fixture.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+struct ResetCase {
+    const char* name;
+    const wchar_t* failing;  // the fake tools fail on command lines that hold this
+    const wchar_t* message;
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
+
+class ResetCommandsAnsweredYes : public TolvaroTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
+    const ResetCase& c = GetParam();
+    rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", c.failing};
+    ASSERT_TRUE(StartWithMainWindow());
+    run.PointAt(run.Button(L"Run Reset Command ONLY"));
+    const auto question = ClickAndRead(L"Run Reset Command ONLY");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, L"Are you sure to run all network reset tools");
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text, c.message);
+    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
+    EXPECT_EQ(result->buttons, kOk);
+    // The last step's text stays until the message is answered.
+    EXPECT_EQ(run.StatusText(), L" Executed : ipconfig /registerdns");
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(run.StatusText(), L" STATUS : Windows Network Reset Tools done (Please restart your machine)");
+
+    // The snapshot first, opened in the editor, then every tool this Windows has.
+    const auto opened = rig::RecordsOf(log, L"opened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0][2], folder + L"\\GlobalSettings.txt");
+    EXPECT_EQ(opened[0][3], L"complete");
+    std::vector<std::wstring> expected;
+    for (const auto& entry : engine::BuildResetCommandList(folder))
+        if (entry != L"proxycfg -d") expected.push_back(entry);  // not on this Windows
+    std::vector<std::wstring> ran;
+    for (const auto& start : Starts()) {
+        if (start[1] == L"notepad" || start[4].find(L"/all") != std::wstring::npos) continue;
+        ran.push_back(start[4]);
+        EXPECT_EQ(start[2], L"hidden") << rig::ToUtf8(start[4]);
+    }
+    EXPECT_EQ(ran, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ResetCommandsAnsweredYes,
+    ::testing::Values(
+        ResetCase{"Clean", L"", L"Windows Network Reset Tools done"},
+        ResetCase{"WinsockFails", L"winsock",
+                  L"Windows Network Reset Tools done\n\n2 of 31 steps failed:\n- netsh winsock reset: exit code 7\n"
+                  L"- netsh winsock reset catalog: exit code 7\n1 step skipped: not on this Windows."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolvaro::main_window

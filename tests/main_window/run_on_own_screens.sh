@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# run_on_own_screens.sh BUILD: runs own_screen_wine_test.cpp's checks on Xvfb
+# screens of several sizes. A Wine prefix's screen size is shared by every
+# program in it, so these run in a prefix of their own (made once, kept in
+# BUILD/wine/screen-prefix), one screen size at a time, each with its own
+# server, and never change the screen of the other tests.
+set -euo pipefail
+build=$(realpath "$1")
+tests=$build/tests/main_window/main_window_own_screen_tests.exe
+export TOLVARO_WINE_PREFIX=$build/wine/screen-prefix
+export WINEPREFIX=$TOLVARO_WINE_PREFIX WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/.tolvaro-booted" ]; then
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.tolvaro-booted"
+fi
+mkdir -p "$WINEPREFIX/drive_c/tolvaro-rig/logs" "$WINEPREFIX/drive_c/tolvaro-rig/work"
+
+# The first size runs every check; the others only where the window opens.
+status=0
+first=1
+for size in 1024x768 800x600 1600x1200 1023x767; do
+  filter='*'
+  [ $first = 1 ] || filter='OwnScreen.TheWindowOpensCentred*'
+  first=0
+  echo "== screen $size"
+  TOLVARO_SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    wineserver -k 2>/dev/null || true
+    "$0/wine-run.sh" "$1" --gtest_filter="$2" </dev/null
+    code=$?
+    wineserver -k 2>/dev/null || true
+    exit $code' "$build" "$tests" "$filter" || status=1
+done
+exit $status

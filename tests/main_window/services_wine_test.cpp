@@ -1,0 +1,98 @@
+// The two programmes that restart services, answered Yes, end to end.
+// They share the prefix's services with other tests: RESOURCE_LOCK services.
+#include <gtest/gtest.h>
+
+#include "engine/lists.h"
+#include "tolvaro_fixture.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+using ServicesAnsweredYes = WithTestServices;
+
+TEST_F(ServicesAnsweredYes, RestartStopsThenStartsEveryServiceAndReports) {
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(L"Restart Windows Services ONLY");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, L"Are you sure to restart windows network services");
+    EXPECT_EQ(question->icon, rig::BoxIcon::Information) << Describe(*question);
+    const unsigned long long began = rig::Now();
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    // Forty steps, each followed by a half-second pause.
+    EXPECT_GE(static_cast<double>(rig::Now() - began) / 1e7, 20.0);
+    EXPECT_EQ(result->text.substr(0, result->text.find(L'\n')), L"Windows Network Services had been restarted.");
+    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
+    EXPECT_EQ(run.StatusText(), L" Start Services : Rsvp");
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(run.StatusText(), L" STATUS : Windows Network Services had been restarted.");
+
+    EXPECT_EQ(ServiceRequestsSinceSetUp(),
+              (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman", L"start TapiSrv"}));
+    EXPECT_TRUE(Starts().empty());  // no tool
+}
+
+TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsForFailedTools) {
+    rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", L"advfirewall"};
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(L"Run All Command ");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, L"Are you sure to excuted all network reset command and services ?");
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    const auto logOff = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(logOff);
+    EXPECT_EQ(logOff->text,
+              L"Would you like to log-off this user ?,please saved all document and close all application before "
+              L"proceed..");
+    EXPECT_EQ(logOff->icon, rig::BoxIcon::Information) << Describe(*logOff);
+    EXPECT_EQ(logOff->buttons, kYesNo);
+    // The whole programme has run by now.
+    EXPECT_EQ(run.StatusText(), L" Start Services : wuauserv");
+    ASSERT_TRUE(run.Answer(*logOff, IDNO));
+
+    const auto failed = NextBox();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->text, L"Log-off current user failed..");
+    EXPECT_EQ(failed->icon, rig::BoxIcon::Information) << Describe(*failed);
+    EXPECT_EQ(failed->buttons, kOk);
+    ASSERT_TRUE(run.Answer(*failed, IDOK));
+
+    const auto result = NextBox();
+    ASSERT_TRUE(result);
+    const std::wstring& text = result->text;
+    EXPECT_EQ(text.substr(0, text.find(L'\n')), L"Success Executed all network reset command and services");
+    EXPECT_NE(text.find(L"\n- netsh advfirewall reset: exit code 7\n"), std::wstring::npos) << rig::ToUtf8(text);
+    EXPECT_NE(text.find(L"\n- netsh advfirewall reset set allprofiles state ON: exit code 7\n"), std::wstring::npos)
+        << rig::ToUtf8(text);
+    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(run.StatusText(), L" Start Services : wuauserv");  // the full programme writes no status of its own
+
+    // Services stopped, every tool this Windows has, services started; TapiSrv
+    // is asked twice each way, but the second stop finds it stopped.
+    EXPECT_EQ(ServiceRequestsSinceSetUp(),
+              (std::vector<std::wstring>{L"stop TapiSrv", L"stop Netman", L"start TapiSrv", L"start Netman"}));
+    std::vector<std::wstring> expected;
+    for (const auto& entry : engine::BuildFullCommandList(folder))
+        if (entry != L"proxycfg -d") expected.push_back(entry);
+    std::vector<std::wstring> ran;
+    for (const auto& start : Starts()) {
+        ran.push_back(start[4]);
+        EXPECT_EQ(start[2], L"hidden") << rig::ToUtf8(start[4]);
+    }
+    EXPECT_EQ(ran, expected);
+    const auto services = rig::ReadRecords(rig::ServiceLogPath());
+    const auto tools = Starts();
+    ASSERT_FALSE(tools.empty());
+    for (const auto& r : services) {
+        if (r.time < mark_) continue;
+        if (r[0] == L"stop") EXPECT_LT(r.time, tools.front().time) << rig::ToUtf8(r[1]);
+        else EXPECT_GT(r.time, tools.back().time) << rig::ToUtf8(r[1]);
+    }
+}
+
+}  // namespace
+}  // namespace tolvaro::main_window

@@ -1,0 +1,90 @@
+#pragma once
+// A copy of Tolvaro.exe in a folder of its own (with a blank in its name), so
+// that its settings file and logs do not meet another test's, and a tool log
+// of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rig/driver.h"
+#include "rig/rig.h"
+
+namespace tolvaro::main_window {
+
+inline constexpr DWORD kProgrammeTimeoutMs = 150000;
+
+class TolvaroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, exe)) << "no " << rig::ToUtf8(TOLVARO_EXE_PATH);
+        // Out of the way: a window that opens under the pointer hears of it and
+        // shows a help text.
+        ::SetCursorPos(0, 0);
+    }
+
+    // Starts the copy with this text after its quoted path, and waits for the main window.
+    HWND StartWithMainWindow(const std::wstring& arguments = L"") {
+        if (!run.Start(exe, Quoted() + arguments)) return nullptr;
+        return run.WaitForMainWindow();
+    }
+    std::wstring Quoted() const { return L"\"" + exe + L"\""; }
+
+    // Clicks, reads the box that comes up and checks its title; nullopt when none came.
+    std::optional<rig::MessageBoxView> ClickAndRead(const std::wstring& caption, DWORD timeoutMs = 20000) {
+        HWND button = run.Button(caption);
+        if (!button) return std::nullopt;
+        run.Click(button);
+        return NextBox(timeoutMs);
+    }
+    std::optional<rig::MessageBoxView> NextBox(DWORD timeoutMs = 20000) {
+        auto box = run.WaitForMessageBox(timeoutMs);
+        if (box) {
+            EXPECT_EQ(box->title, L"ZELQ - Tolvaro");
+        }
+        return box;
+    }
+    std::vector<rig::Record> Starts() const { return rig::RecordsOf(log, L"start"); }
+
+    std::wstring folder = rig::NewFolder(L"prog dir");
+    std::wstring exe = folder + L"\\Tolvaro.exe";
+    std::wstring log = rig::NewLogPath(L"main-window");
+    rig::ScopedEnv logEnv{L"TOLVARO_RIG_LOG", log};
+    rig::TolvaroRun run;
+};
+
+// The rig's test service runs as Netman and TapiSrv; both are started, and the
+// records they make from now on are the test's.
+class WithTestServices : public TolvaroTest {
+protected:
+    void SetUp() override {
+        TolvaroTest::SetUp();
+        for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
+            tolvaro::win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
+            tolvaro::win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_START)};
+            ::StartServiceW(service.get(), 0, nullptr);
+        }
+        ::Sleep(300);
+        mark_ = rig::Now();
+    }
+    // "stop Netman", "start TapiSrv", ... in the order the services heard them.
+    std::vector<std::wstring> ServiceRequestsSinceSetUp() const {
+        std::vector<std::wstring> seen;
+        for (const auto& r : rig::ReadRecords(rig::ServiceLogPath()))
+            if (r.time >= mark_) seen.push_back(r[0] + L" " + r[1]);
+        return seen;
+    }
+    unsigned long long mark_ = 0;
+};
+
+inline const std::vector<int> kYesNo{IDYES, IDNO};
+inline const std::vector<int> kOk{IDOK};
+
+// What a box shows, in one line for the failure messages.
+inline std::string Describe(const rig::MessageBoxView& box) {
+    std::string buttons;
+    for (int id : box.buttons) buttons += " " + std::to_string(id);
+    return rig::ToUtf8(box.text) + " [" + rig::ToUtf8(rig::IconName(box.icon)) + ";" + buttons + "]";
+}
+
+}  // namespace tolvaro::main_window

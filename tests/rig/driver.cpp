@@ -1,0 +1,330 @@
+#include "rig/driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "main_window/net_tweak_design.h"
+
+namespace rig {
+namespace {
+
+constexpr DWORD kPollMs = 20;
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[256] = L"";
+    ::GetClassNameW(hwnd, name, 256);
+    return name;
+}
+
+// WM_GETTEXT across processes, bounded so that a busy program cannot hang the driver.
+std::wstring TextOf(HWND hwnd) {
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                               5000, &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND parent) {
+    std::vector<HWND> children;
+    ::EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+bool IsIconStatic(HWND hwnd) {
+    return ClassOf(hwnd) == L"Static" && (::GetWindowLongW(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+}
+
+
+// A top-down 32-bit picture of an area of the screen, or of an icon drawn on a plain colour.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<DWORD> pixels;
+};
+
+template <typename Draw>
+Picture Paint(int width, int height, Draw draw) {
+    Picture picture{width, height, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        draw(memory, screen);
+        ::GdiFlush();
+        const auto* first = static_cast<const DWORD*>(bits);
+        picture.pixels.assign(first, first + static_cast<std::size_t>(width) * height);
+        ::SelectObject(memory, old);
+    }
+    if (bitmap) ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+unsigned long long Distance(const Picture& a, const Picture& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return std::numeric_limits<unsigned long long>::max();
+    unsigned long long sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift : {0, 8, 16})
+            sum += static_cast<unsigned long long>(
+                std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
+    return sum;
+}
+
+bool BoxOnTopAt(HWND box, const RECT& area) {
+    const POINT points[] = {{area.left + 1, area.top + 1},
+                            {area.right - 2, area.top + 1},
+                            {area.left + 1, area.bottom - 2},
+                            {area.right - 2, area.bottom - 2},
+                            {(area.left + area.right) / 2, (area.top + area.bottom) / 2}};
+    for (const POINT& p : points)
+        if (::GetAncestor(::WindowFromPoint(p), GA_ROOT) != box) return false;
+    return true;
+}
+
+}  // namespace
+
+const wchar_t* IconName(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::None: return L"none";
+        case BoxIcon::Information: return L"information";
+        case BoxIcon::Exclamation: return L"exclamation";
+        case BoxIcon::Critical: return L"critical";
+        case BoxIcon::Question: return L"question";
+        case BoxIcon::Unknown: break;
+    }
+    return L"unknown";
+}
+
+BoxIcon ReadBoxIcon(HWND box) {
+    HWND iconStatic = nullptr;
+    for (HWND child : ChildrenOf(box))
+        if (IsIconStatic(child) && ::IsWindowVisible(child)) iconStatic = child;
+    if (!iconStatic) return BoxIcon::None;
+    RECT area;
+    ::GetWindowRect(iconStatic, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;  // the place changes, not the size
+    if (width <= 0 || height <= 0) return BoxIcon::None;
+
+    struct Candidate { BoxIcon icon; LPCWSTR id; };
+    const Candidate candidates[] = {{BoxIcon::Information, IDI_INFORMATION},
+                                    {BoxIcon::Exclamation, IDI_WARNING},
+                                    {BoxIcon::Critical, IDI_ERROR},
+                                    {BoxIcon::Question, IDI_QUESTION}};
+    // Every test's boxes open at the same place, the middle of the screen: move
+    // the box somewhere of its own, raise it, and read the screen only while
+    // nothing covers its icon.
+    RECT boxPlace;
+    ::GetWindowRect(box, &boxPlace);
+    const int roomX = std::max(1, static_cast<int>(::GetSystemMetrics(SM_CXSCREEN) - (boxPlace.right - boxPlace.left)));
+    const int roomY = std::max(1, static_cast<int>(::GetSystemMetrics(SM_CYSCREEN) - (boxPlace.bottom - boxPlace.top)));
+    unsigned seed = static_cast<unsigned>(reinterpret_cast<UINT_PTR>(box)) * 2654435761u ^ ::GetCurrentProcessId();
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        seed = seed * 1103515245u + 12345u;
+        const int x = static_cast<int>((seed >> 8) % static_cast<unsigned>(roomX));
+        const int y = static_cast<int>((seed >> 4) % static_cast<unsigned>(roomY));
+        ::SetWindowPos(box, HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        // Painted at its new place before the screen is read.
+        ::RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ::Sleep(50);
+        ::GetWindowRect(iconStatic, &area);
+        if (!BoxOnTopAt(box, area)) continue;
+        const Picture seen = Paint(width, height, [&](HDC memory, HDC screen) {
+            ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        });
+        if (!BoxOnTopAt(box, area) || seen.pixels.empty()) continue;
+        // The corner of the icon is transparent: it shows the box's own background.
+        const COLORREF back = RGB((seen.pixels[0] >> 16) & 0xFF, (seen.pixels[0] >> 8) & 0xFF, seen.pixels[0] & 0xFF);
+        BoxIcon best = BoxIcon::Unknown;
+        unsigned long long bestDistance = std::numeric_limits<unsigned long long>::max(), secondDistance = bestDistance;
+        for (const auto& candidate : candidates) {
+            const Picture drawn = Paint(width, height, [&](HDC memory, HDC) {
+                HBRUSH brush = ::CreateSolidBrush(back);
+                RECT all{0, 0, width, height};
+                ::FillRect(memory, &all, brush);
+                ::DeleteObject(brush);
+                ::DrawIconEx(memory, 0, 0, ::LoadIconW(nullptr, candidate.id), width, height, 0, nullptr, DI_NORMAL);
+            });
+            const auto distance = Distance(seen, drawn);
+            if (distance < bestDistance) {
+                secondDistance = bestDistance;
+                bestDistance = distance;
+                best = candidate.icon;
+            } else if (distance < secondDistance) {
+                secondDistance = distance;
+            }
+        }
+        // Not clearly one of them: something covered the icon after all; look again.
+        if (bestDistance * 4 >= secondDistance) continue;
+        ::SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return best;
+    }
+    ::SetWindowPos(box, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return BoxIcon::Unknown;
+}
+
+TolvaroRun::~TolvaroRun() {
+    if (process_ && !WaitForExit(0)) {
+        if (main_ && ::IsWindow(main_)) ::PostMessageW(main_, WM_CLOSE, 0, 0);
+        if (!WaitForExit(5000)) ::TerminateProcess(process_.get(), 99);
+    }
+}
+
+bool TolvaroRun::Start(const std::wstring& exePath, const std::wstring& commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::wstring line = commandLine;
+    if (!::CreateProcessW(exePath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    tolvaro::win32::UniqueHandle thread{info.hThread};
+    process_.reset(info.hProcess);
+    processId_ = info.dwProcessId;
+    ::WaitForInputIdle(process_.get(), 10000);
+    return true;
+}
+
+std::vector<HWND> TolvaroRun::TopLevelWindows() const {
+    std::vector<HWND> windows;
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    std::vector<HWND> ours;
+    for (HWND hwnd : windows) {
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == processId_) ours.push_back(hwnd);
+    }
+    return ours;
+}
+
+HWND TolvaroRun::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) {
+    for (DWORD waited = 0;; waited += kPollMs) {
+        for (HWND hwnd : TopLevelWindows()) {
+            if (::IsWindowVisible(hwnd) && TextOf(hwnd) == caption) return hwnd;
+        }
+        if (waited >= timeoutMs || (process_ && WaitForExit(0))) return nullptr;
+        ::Sleep(kPollMs);
+    }
+}
+
+HWND TolvaroRun::AnyVisibleWindow() const {
+    for (HWND hwnd : TopLevelWindows())
+        if (::IsWindowVisible(hwnd)) return hwnd;
+    return nullptr;
+}
+
+HWND TolvaroRun::Button(const std::wstring& caption) const {
+    if (!main_) return nullptr;
+    for (HWND child : ChildrenOf(main_))
+        if (ClassOf(child) == L"Button" && TextOf(child) == caption) return child;
+    return nullptr;
+}
+
+void TolvaroRun::PointAt(HWND control) const {
+    RECT client;
+    ::GetClientRect(control, &client);
+    // Sent, not posted: handled by the time the call returns.
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(control, WM_MOUSEMOVE, 0, MAKELPARAM(client.right / 2, client.bottom / 2), SMTO_NORMAL,
+                          5000, &result);
+}
+
+bool TolvaroRun::MovePointerOver(HWND control) const {
+    RECT area;
+    ::GetWindowRect(control, &area);
+    const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ::SetForegroundWindow(main_);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::WindowFromPoint(middle) == control) return ::SetCursorPos(middle.x, middle.y) != FALSE;
+        ::SetWindowPos(main_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ::Sleep(100);
+    }
+    return false;
+}
+
+void TolvaroRun::Click(HWND button) const { ::PostMessageW(button, BM_CLICK, 0, 0); }
+
+std::wstring TolvaroRun::StatusText() const {
+    return main_ ? TextOf(::GetDlgItem(main_, tolvaro::main_window::kIdStatusLine)) : std::wstring();
+}
+
+HWND TolvaroRun::FocusedControl() const {
+    if (!main_) return nullptr;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+std::optional<MessageBoxView> TolvaroRun::WaitForMessageBox(DWORD timeoutMs) {
+    for (DWORD waited = 0;; waited += kPollMs) {
+        for (HWND hwnd : TopLevelWindows()) {
+            if (ClassOf(hwnd) != L"#32770" || !::IsWindowVisible(hwnd)) continue;
+            if (std::find(answered_.begin(), answered_.end(), hwnd) != answered_.end()) continue;
+            MessageBoxView box;
+            box.hwnd = hwnd;
+            box.title = TextOf(hwnd);
+            std::vector<std::pair<LONG, int>> buttons;
+            for (HWND child : ChildrenOf(hwnd)) {
+                if (!::IsWindowVisible(child)) continue;
+                const std::wstring kind = ClassOf(child);
+                if (kind == L"Button") {
+                    RECT place;
+                    ::GetWindowRect(child, &place);
+                    buttons.emplace_back(place.left, ::GetDlgCtrlID(child));
+                } else if (kind == L"Static" && !IsIconStatic(child)) {
+                    const std::wstring text = TextOf(child);
+                    if (!text.empty()) box.text = text;
+                }
+            }
+            std::sort(buttons.begin(), buttons.end());
+            for (const auto& [left, id] : buttons) box.buttons.push_back(id);
+            box.icon = ReadBoxIcon(hwnd);
+            return box;
+        }
+        if (waited >= timeoutMs || WaitForExit(0)) return std::nullopt;
+        ::Sleep(kPollMs);
+    }
+}
+
+bool TolvaroRun::Answer(const MessageBoxView& box, int buttonId, DWORD timeoutMs) {
+    HWND button = ::GetDlgItem(box.hwnd, buttonId);
+    if (!button) return false;
+    answered_.push_back(box.hwnd);
+    Click(button);
+    for (DWORD waited = 0; waited < timeoutMs; waited += kPollMs) {
+        if (!::IsWindow(box.hwnd) || !::IsWindowVisible(box.hwnd)) return true;
+        ::Sleep(kPollMs);
+    }
+    return false;
+}
+
+bool TolvaroRun::WaitForExit(DWORD timeoutMs) {
+    return process_ && ::WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+std::optional<DWORD> TolvaroRun::ExitCode() const {
+    DWORD code = 0;
+    if (!process_ || !::GetExitCodeProcess(process_.get(), &code) || code == STILL_ACTIVE) return std::nullopt;
+    return code;
+}
+
+}  // namespace rig
