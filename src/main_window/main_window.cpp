@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "controls/property_bag.h"
 #include "controls/status_line_control.h"
 #include "controls/window_icons.h"
 #include "engine/programmes.h"
@@ -84,7 +85,9 @@ private:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         switch (message) {
-            case WM_CREATE: return OnCreate() ? 0 : -1;
+            case WM_CREATE:
+                OnCreate();
+                return 0;
             case WM_ERASEBKGND:
                 if (controls_.EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
                 break;
@@ -107,7 +110,7 @@ private:
         return ::DefWindowProcW(hwnd_, message, wParam, lParam);
     }
 
-    bool OnCreate() {
+    void OnCreate() {
         win32::WindowOpened();
         const WindowDesign& design = NetTweakDesign();
         const int dpi = WindowDpi(hwnd_);
@@ -119,7 +122,6 @@ private:
             ::SetWindowSubclass(controls_.Control(id), ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(this));
         focus_ = FirstTabStop();
         OnLoad();
-        return true;
     }
 
     // Load, in this order: centre, icons, caption.
@@ -133,7 +135,8 @@ private:
     HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
         if (control.kind != ControlKind::StatusLine) return nullptr;  // the banner's strip stays white for now
         HWND line = status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom});
-        status_.SetShownText(control.caption);
+        // The design saves its text and no colour: the control's own default, the button face.
+        status_.ReadProperties(controls::PropertyBag{{L"subcaption", std::wstring(control.caption)}});
         return line;
     }
 

@@ -23,9 +23,9 @@ constexpr ControlDesign kControls[] = {
      L"Logoff Windows ONLY", {}, {}, {}, 7},
     {L"CMD_TWEAK", ControlKind::CommandButton, kIdTweak, kIdPicture, {120, 2160, 7095, 500}, L"Run All Command ",
      {}, {}, {}, 3},
-    // No saved colour: the button face.
+    // Its caption is its saved text; it saves no colour, so it keeps its own, the button face.
     {L"CTLSTATUSBAR1", ControlKind::StatusLine, kIdStatusLine, kNoContainer, {0, 3675, 7440, 495}, kWaitingTask,
-     kButtonFace, {}, {}, 1},
+     {}, {}, {}, 1},
 };
 
 constexpr WindowDesign kNetTweak{L"NET_TWEAK", L"ZELQ - Tolvaro", 7440, 4185, kWhite, kArial, kControls};

@@ -15,7 +15,6 @@ inline constexpr int kTwipsPerInch = 1440;
 // 0x00BBGGRR, or a system colour: 0x80000000 plus its index.
 using Colour = std::uint32_t;
 inline constexpr Colour kSystemColourFlag = 0x80000000u;
-inline constexpr Colour kButtonFace = kSystemColourFlag + 15;
 inline constexpr bool IsSystemColour(Colour colour) { return (colour & kSystemColourFlag) != 0; }
 inline constexpr int SystemColourIndex(Colour colour) { return static_cast<int>(colour & 0xFFu); }
 
@@ -52,7 +51,7 @@ struct ControlDesign {
     int id;
     int container;  // id of the control that holds it, or kNoContainer for the window
     TwipRect place;  // relative to the container
-    std::wstring_view caption;
+    std::wstring_view caption;  // for the status line: its saved text
     std::optional<Colour> backColour;  // absent: the kind's own default
     std::optional<Colour> foreColour;
     std::optional<FontDesign> font;  // absent: the container's font
