@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_clock.h"
 #include "engine/lists.h"
 #include "engine/programmes.h"
 #include "platform/text.h"
@@ -18,17 +19,6 @@
 using namespace tolvaro;
 
 namespace {
-
-double Seconds() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / frequency;
-}
 
 double CpuSeconds() {
     FILETIME created, exited, kernel, user;
@@ -102,7 +92,7 @@ int wmain() {
                               win32::ToolFolder()};
 
     std::vector<double> programme, bare;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         double start = Seconds();
         engine::RunResetCommands(ctx);
         programme.push_back(Seconds() - start);

@@ -4,13 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build/win}")
-"$root/tests/rig/prepare_prefix.sh" "$build"
-run_all() {
+if [ "${2:-}" = --in-session ]; then
   for bench in "$build"/bench/*_bench.exe; do
     echo "== $(basename "$bench" .exe)"
     "$build/wine-run.sh" "$bench"
   done
-}
-export -f run_all
-export build
-exec "$root/tests/rig/with_wine_session.sh" "$build" bash -c run_all
+  exit 0
+fi
+"$root/tests/rig/prepare_prefix.sh" "$build"
+exec "$root/tests/rig/with_wine_session.sh" "$build" "$0" "$build" --in-session

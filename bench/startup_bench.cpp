@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 constexpr int kRounds = 15;
 const std::wstring kMinimalExe = TOLVARO_BUILD_DIR L"\\bench\\startup_minimal.exe";
-
-double Seconds() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / frequency;
-}
 
 struct Search {
     DWORD pid;

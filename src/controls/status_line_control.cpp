@@ -7,6 +7,7 @@
 
 #include "controls/status_line_rules.h"
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/window_class.h"
 
 namespace tolvaro::controls {
 namespace {
@@ -71,15 +72,7 @@ StatusLineControl::~StatusLineControl() {
 }
 
 HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
-    static const ATOM registered = [] {
-        WNDCLASSEXW wc{sizeof wc};
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = win32::ModuleInstance();
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kClassName;
-        return ::RegisterClassExW(&wc);
-    }();
+    static const bool registered = (win32::RegisterWindowClass(kClassName, WindowProc, CS_DBLCLKS), true);
     (void)registered;
     tooltip_.reset();
     backColor_ = kDesignBackColor;

@@ -37,9 +37,9 @@ void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList&
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds) {
     const std::uint32_t start = host.TickCount();
     // Unsigned difference: correct across the 49.7-day wrap of the tick counter.
-    while (static_cast<std::uint32_t>(host.TickCount() - start) < milliseconds) {
+    for (std::uint32_t elapsed; (elapsed = host.TickCount() - start) < milliseconds;) {
         host.HandlePendingEvents();
-        host.SleepOneMillisecond();
+        host.WaitForEvents(milliseconds - elapsed);
     }
 }
 

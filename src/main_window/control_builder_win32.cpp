@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/window_class.h"
 
 namespace tolvaro::main_window {
 namespace {
@@ -36,15 +37,8 @@ LRESULT CALLBACK PictureBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 void RegisterPictureBox() {
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc{sizeof wc};
-        wc.lpfnWndProc = PictureBoxProc;
-        wc.hInstance = win32::ModuleInstance();
-        wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kPictureBoxClass;
-        return ::RegisterClassExW(&wc);
-    }();
-    (void)atom;
+    static const bool registered = (win32::RegisterWindowClass(kPictureBoxClass, PictureBoxProc), true);
+    (void)registered;
 }
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);

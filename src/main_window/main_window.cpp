@@ -16,6 +16,7 @@
 #include "platform/win32/app_lifetime.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_win32.h"
+#include "platform/win32/window_class.h"
 
 namespace tolvaro::main_window {
 namespace {
@@ -56,15 +57,8 @@ public:
 
 private:
     static void Register() {
-        static const ATOM atom = [] {
-            WNDCLASSEXW wc{sizeof wc};
-            wc.lpfnWndProc = WindowProc;
-            wc.hInstance = win32::ModuleInstance();
-            wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-            wc.lpszClassName = kClassName;
-            return ::RegisterClassExW(&wc);
-        }();
-        (void)atom;
+        static const bool registered = (win32::RegisterWindowClass(kClassName, WindowProc), true);
+        (void)registered;
     }
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -56,7 +56,8 @@ public:
     virtual ~IPauseHost() = default;
     virtual std::uint32_t TickCount() = 0;
     virtual void HandlePendingEvents() = 0;
-    virtual void SleepOneMillisecond() = 0;
+    // Sleeps until a new window event arrives or the time is up.
+    virtual void WaitForEvents(std::uint32_t timeoutMs) = 0;
 };
 
 struct ShellLaunch {

@@ -29,7 +29,8 @@ public:
     }
     std::uint32_t TickCount() override { return now; }
     void HandlePendingEvents() override {}
-    void SleepOneMillisecond() override {
+    // Each wait ends after a millisecond, as if an event had come in.
+    void WaitForEvents(std::uint32_t) override {
         ++now;
         if (!log.empty() && log.back().rfind(L"pause ", 0) == 0)
             log.back() = L"pause " + std::to_wstring(std::stoul(log.back().substr(6)) + 1);

@@ -47,6 +47,19 @@ inline void AppendRecord(const std::wstring& logPath, std::initializer_list<std:
     std::wstring line = std::to_wstring(Now());
     for (const auto& field : fields) line += L'\t' + field;
     const std::string bytes = ToUtf8(line) + "\n";
+    // Appends from processes running side by side (the editor is not waited for)
+    // can overwrite each other under Wine: take turns.
+    HANDLE turn = ::CreateMutexW(nullptr, FALSE, L"Local\\tolvaro-rig-log");
+    if (turn) ::WaitForSingleObject(turn, 5000);
+    struct Release {
+        HANDLE h;
+        ~Release() {
+            if (h) {
+                ::ReleaseMutex(h);
+                ::CloseHandle(h);
+            }
+        }
+    } release{turn};
     for (int attempt = 0; attempt < 50; ++attempt) {
         HANDLE file = ::CreateFileW(logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

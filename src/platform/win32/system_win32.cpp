@@ -62,12 +62,17 @@ ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstrin
 
 std::uint32_t PauseHost::TickCount() { return ::GetTickCount(); }
 
+PauseHost::~PauseHost() {
+    // The quit met during a pause is for the message loop, which ends the program after the run.
+    if (quit_) ::PostQuitMessage(quitCode_);
+}
+
 void PauseHost::HandlePendingEvents() {
     MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!quit_ && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Leave the quit for the message loop, which ends the program after the run.
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            quit_ = true;
+            quitCode_ = static_cast<int>(msg.wParam);
             return;
         }
         ::TranslateMessage(&msg);
@@ -75,7 +80,11 @@ void PauseHost::HandlePendingEvents() {
     }
 }
 
-void PauseHost::SleepOneMillisecond() { ::Sleep(1); }
+void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
+    // Wakes for input at once instead of polling, so a pause costs almost no CPU.
+    if (quit_) ::Sleep(timeoutMs);
+    else ::MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs, QS_ALLINPUT);
+}
 
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
     SHELLEXECUTEINFOW info{};

@@ -21,9 +21,17 @@ public:
 
 class PauseHost final : public IPauseHost {
 public:
+    PauseHost() = default;
+    PauseHost(const PauseHost&) = delete;
+    PauseHost& operator=(const PauseHost&) = delete;
+    ~PauseHost();
     std::uint32_t TickCount() override;
     void HandlePendingEvents() override;
-    void SleepOneMillisecond() override;
+    void WaitForEvents(std::uint32_t timeoutMs) override;
+
+private:
+    bool quit_ = false;
+    int quitCode_ = 0;
 };
 
 class ShellLauncher final : public IShellLauncher {
