@@ -85,23 +85,23 @@ void EnsureFolder(const std::wstring& path) {
 }
 
 void CreateProgramShortcut(const std::wstring& folder) {
-    const ShortcutSpec spec = DescribeShortcut(folder, win32::CurrentProduct());
+    const ShortcutPlan plan = DescribeShortcut(folder, win32::CurrentProduct());
     // Declared first so that both objects are released before the apartment closes.
     win32::ComApartment apartment;
     win32::ComPtr<IDispatch> shell = CreateObjectByName(L"WScript.Shell");
     win32::ComPtr<IDispatch> shortcut;
     {
-        Variant file(spec.file);
+        Variant file(plan.file);
         Variant result;
         CallByName(shell.get(), L"CreateShortcut", DISPATCH_METHOD, std::span<VARIANT>(file.get(), 1),
                    result.get());
         result.MoveObjectTo(shortcut);
     }
-    SetProperty(shortcut.get(), L"IconLocation", Variant(spec.iconLocation));
-    SetProperty(shortcut.get(), L"Targetpath", Variant(spec.target));
-    SetProperty(shortcut.get(), L"WindowStyle", Variant(spec.windowStyle));
-    SetProperty(shortcut.get(), L"Description", Variant(spec.description));
-    SetProperty(shortcut.get(), L"WorkingDirectory", Variant(spec.workingFolder));
+    SetProperty(shortcut.get(), L"IconLocation", Variant(plan.iconLocation));
+    SetProperty(shortcut.get(), L"Targetpath", Variant(plan.target));
+    SetProperty(shortcut.get(), L"WindowStyle", Variant(plan.windowStyle));
+    SetProperty(shortcut.get(), L"Description", Variant(plan.description));
+    SetProperty(shortcut.get(), L"WorkingDirectory", Variant(plan.workingFolder));
     CallByName(shortcut.get(), L"Save", DISPATCH_METHOD, {});
 }
 

@@ -31,16 +31,16 @@ std::wstring ProductFolderName(std::wstring_view productCode) {
     return {};
 }
 
-ShortcutSpec DescribeShortcut(std::wstring_view folder, const ProductIdentity& product) {
-    ShortcutSpec spec;
-    spec.workingFolder = product.programFolder;
+ShortcutPlan DescribeShortcut(std::wstring_view folder, const ProductIdentity& product) {
+    ShortcutPlan plan;
+    plan.workingFolder = product.programFolder;
     // A drive root ("C:\") already ends in its backslash.
-    if (spec.workingFolder.empty() || spec.workingFolder.back() != L'\\') spec.workingFolder += L'\\';
-    spec.target = spec.workingFolder + product.exeName + L".exe";
-    spec.iconLocation = spec.target + L",0";
-    spec.file = std::wstring(folder) + L"\\" + product.productName + L".lnk";
-    spec.description = product.comments;
-    return spec;
+    if (plan.workingFolder.empty() || plan.workingFolder.back() != L'\\') plan.workingFolder += L'\\';
+    plan.target = plan.workingFolder + product.exeName + L".exe";
+    plan.iconLocation = plan.target + L",0";
+    plan.file = std::wstring(folder) + L"\\" + product.productName + L".lnk";
+    plan.description = product.comments;
+    return plan;
 }
 
 std::optional<StartMenuPlace> StartMenuPlaceFor(std::wstring_view programsFolder, std::wstring_view productCode) {

@@ -26,7 +26,7 @@ std::span<const ProductFolderRow> ProductFolderRows();
 std::wstring ProductFolderName(std::wstring_view productCode);
 
 // What CreateProgramShortcut writes into a folder.
-struct ShortcutSpec {
+struct ShortcutPlan {
     std::wstring file;           // folder\<product name>.lnk
     std::wstring workingFolder;  // the program folder with one trailing backslash
     std::wstring target;         // working folder, EXE name, ".exe"
@@ -34,7 +34,7 @@ struct ShortcutSpec {
     int windowStyle = 1;         // normal window
     std::wstring description;    // the comments of the version block
 };
-ShortcutSpec DescribeShortcut(std::wstring_view folder, const ProductIdentity& product);
+ShortcutPlan DescribeShortcut(std::wstring_view folder, const ProductIdentity& product);
 
 // Where "/link" puts the shortcut: the folders to make, in order, and the one it goes in.
 struct StartMenuPlace {

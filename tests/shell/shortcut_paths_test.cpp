@@ -63,27 +63,27 @@ TEST(DescribeShortcut, TargetEndsInExeWhateverTheRunningFilesExtension) {
         {L"C:\\Tools\\Tolvaro.v2.bin", L"C:\\Tools\\Tolvaro.v2.exe"},
     };
     for (const auto& c : cases) {
-        const auto spec = DescribeShortcut(L"C:\\Desk", ProductAt(c.module));
-        EXPECT_EQ(spec.target, c.target) << c.module;
-        EXPECT_EQ(spec.iconLocation, std::wstring(c.target) + L",0") << c.module;
-        EXPECT_EQ(spec.workingFolder, L"C:\\Tools\\") << c.module;
+        const auto plan = DescribeShortcut(L"C:\\Desk", ProductAt(c.module));
+        EXPECT_EQ(plan.target, c.target) << c.module;
+        EXPECT_EQ(plan.iconLocation, std::wstring(c.target) + L",0") << c.module;
+        EXPECT_EQ(plan.workingFolder, L"C:\\Tools\\") << c.module;
     }
 }
 
 TEST(DescribeShortcut, ProgramAtADriveRootGetsNoDoubledBackslash) {
-    const auto spec = DescribeShortcut(L"C:\\Desk", ProductAt(L"E:\\Tolvaro.exe"));
-    EXPECT_EQ(spec.workingFolder, L"E:\\");
-    EXPECT_EQ(spec.target, L"E:\\Tolvaro.exe");
-    EXPECT_EQ(spec.iconLocation, L"E:\\Tolvaro.exe,0");
+    const auto plan = DescribeShortcut(L"C:\\Desk", ProductAt(L"E:\\Tolvaro.exe"));
+    EXPECT_EQ(plan.workingFolder, L"E:\\");
+    EXPECT_EQ(plan.target, L"E:\\Tolvaro.exe");
+    EXPECT_EQ(plan.iconLocation, L"E:\\Tolvaro.exe,0");
 }
 
 TEST(DescribeShortcut, NamesTheFileAfterTheProductAndCarriesTheComments) {
-    const auto spec = DescribeShortcut(L"C:\\Users\\ana\\Desktop", ProductAt(L"C:\\Net Tools\\Tolvaro.exe"));
-    EXPECT_EQ(spec.file, L"C:\\Users\\ana\\Desktop\\Tolvaro.lnk");
-    EXPECT_EQ(spec.workingFolder, L"C:\\Net Tools\\");
-    EXPECT_EQ(spec.target, L"C:\\Net Tools\\Tolvaro.exe");
-    EXPECT_EQ(spec.windowStyle, 1);
-    EXPECT_EQ(spec.description, L"Reset network settings");
+    const auto plan = DescribeShortcut(L"C:\\Users\\ana\\Desktop", ProductAt(L"C:\\Net Tools\\Tolvaro.exe"));
+    EXPECT_EQ(plan.file, L"C:\\Users\\ana\\Desktop\\Tolvaro.lnk");
+    EXPECT_EQ(plan.workingFolder, L"C:\\Net Tools\\");
+    EXPECT_EQ(plan.target, L"C:\\Net Tools\\Tolvaro.exe");
+    EXPECT_EQ(plan.windowStyle, 1);
+    EXPECT_EQ(plan.description, L"Reset network settings");
 }
 
 TEST(StartMenuPlace, ThisProgramGoesIntoItsSubfolderOfTheMakersFolder) {
