@@ -3,6 +3,7 @@
 // RESOURCE_LOCK wineboot.exe; the full programme also takes services.
 #include <gtest/gtest.h>
 
+#include "platform/win32/system_win32.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -26,7 +27,7 @@ public:
     bool InPlace() const { return ok_; }
 
 private:
-    std::wstring wineboot_ = rig::SystemFolder() + L"\\wineboot.exe";
+    std::wstring wineboot_ = win32::SystemFolder() + L"\\wineboot.exe";
     std::wstring backup_ = rig::NewFolder(L"wineboot") + L"\\wineboot.exe";
     bool ok_ = false;
 };
@@ -52,9 +53,6 @@ void ExpectOneLogOffRequest(const std::wstring& log) {
     EXPECT_EQ(line.find(L"--force"), std::wstring::npos) << rig::ToUtf8(line);
     EXPECT_EQ(line.find(L"--kill"), std::wstring::npos) << rig::ToUtf8(line);
 }
-
-const wchar_t kLogOffQuestionText[] =
-    L"Would you like to log-off this user ?,please saved all document and close all application before proceed..";
 
 using LogOffAnsweredYes = TolvaroTest;
 

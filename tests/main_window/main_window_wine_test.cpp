@@ -164,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                L"Reset your network setting to default,your tweak network also lost", L"Action aborted.",
                rig::BoxIcon::Exclamation},
         NoCase{"LogOff", L"Logoff Windows ONLY",
-               L"Would you like to log-off this user ?,please saved all document and close all application before "
-               L"proceed..",
+               kLogOffQuestionText,
                L"Well by press this button,your windows will be logoff..", L"Log-off current user failed..",
                rig::BoxIcon::Information}),
     [](const auto& info) { return std::string(info.param.name); });

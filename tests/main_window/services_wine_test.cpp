@@ -45,8 +45,7 @@ TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsFor
     const auto logOff = NextBox(kProgrammeTimeoutMs);
     ASSERT_TRUE(logOff);
     EXPECT_EQ(logOff->text,
-              L"Would you like to log-off this user ?,please saved all document and close all application before "
-              L"proceed..");
+              kLogOffQuestionText);
     EXPECT_EQ(logOff->icon, rig::BoxIcon::Information) << Describe(*logOff);
     EXPECT_EQ(logOff->buttons, kYesNo);
     // The whole programme has run by now.

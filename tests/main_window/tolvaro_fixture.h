@@ -12,6 +12,9 @@
 
 namespace tolvaro::main_window {
 
+inline constexpr wchar_t kLogOffQuestionText[] =
+    L"Would you like to log-off this user ?,please saved all document and close all application before proceed..";
+
 inline constexpr DWORD kProgrammeTimeoutMs = 150000;
 
 class TolvaroTest : public ::testing::Test {

@@ -37,12 +37,6 @@ std::wstring NewFolder(const wchar_t* tag) {
     return path;
 }
 
-std::wstring SystemFolder() {
-    wchar_t buffer[MAX_PATH];
-    const UINT n = ::GetSystemDirectoryW(buffer, MAX_PATH);
-    return std::wstring(buffer, n);
-}
-
 bool CopyInto(const std::wstring& from, const std::wstring& to) { return ::CopyFileW(from.c_str(), to.c_str(), FALSE); }
 
 ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& commandLine, DWORD timeoutMs,

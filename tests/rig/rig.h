@@ -30,7 +30,6 @@ std::wstring RigDir();
 std::wstring NewLogPath(const wchar_t* tag);
 // A new, empty folder of its own for this test.
 std::wstring NewFolder(const wchar_t* tag);
-std::wstring SystemFolder();
 bool CopyInto(const std::wstring& from, const std::wstring& to);
 
 struct ProcessOutcome {
