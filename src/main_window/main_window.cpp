@@ -2,7 +2,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <shlobj.h>
 
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "main_window/result_text.h"
 #include "platform/win32/app_lifetime.h"
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
 #include "platform/win32/window_class.h"
 
@@ -37,9 +37,17 @@ public:
             return;
         }
         Register();
-        const std::wstring designCaption(NetTweakDesign().designCaption);
-        ::CreateWindowExW(kExStyle, kClassName, designCaption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, win32::ModuleInstance(), this);
+        const WindowDesign& design = NetTweakDesign();
+        const std::wstring designCaption(design.designCaption);
+        // Made at the size and place that loading gives it, so that loading
+        // has nothing to move: each move of a top-level window costs a round
+        // trip to the window system.
+        RECT outer = OuterRect(design, WindowDpi(nullptr));
+        ::OffsetRect(&outer, CentredStart(::GetSystemMetrics(SM_CXSCREEN), outer.right - outer.left) - outer.left,
+                     CentredStart(::GetSystemMetrics(SM_CYSCREEN), outer.bottom - outer.top) - outer.top);
+        ::CreateWindowExW(kExStyle, kClassName, designCaption.c_str(), kStyle, outer.left, outer.top,
+                          outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                          win32::ModuleInstance(), this);
         if (!hwnd_) return;
         ::ShowWindow(hwnd_, SW_SHOWNORMAL);
         ::UpdateWindow(hwnd_);
@@ -134,9 +142,20 @@ private:
         return line;
     }
 
-    void SizeClientArea(const WindowDesign& design, int dpi) {
+    // The outer rectangle, at the origin, around the design's client area.
+    static RECT OuterRect(const WindowDesign& design, int dpi) {
         RECT outer{0, 0, TwipsToPixels(design.clientWidth, dpi), TwipsToPixels(design.clientHeight, dpi)};
         ::AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+        return outer;
+    }
+
+    // The window's own DPI may differ from the screen's it was made for.
+    void SizeClientArea(const WindowDesign& design, int dpi) {
+        RECT client;
+        if (::GetClientRect(hwnd_, &client) && client.right == TwipsToPixels(design.clientWidth, dpi) &&
+            client.bottom == TwipsToPixels(design.clientHeight, dpi))
+            return;
+        const RECT outer = OuterRect(design, dpi);
         ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -146,6 +165,7 @@ private:
         if (!::GetWindowRect(hwnd_, &outer)) return;
         const int left = CentredStart(::GetSystemMetrics(SM_CXSCREEN), outer.right - outer.left);
         const int top = CentredStart(::GetSystemMetrics(SM_CYSCREEN), outer.bottom - outer.top);
+        if (left == outer.left && top == outer.top) return;  // made there
         ::SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
@@ -166,7 +186,7 @@ private:
             return;
         }
         const engine::RunReport report = RunProgramme(id);
-        Tell(ResultMessage(command->doneMessage, report, ::IsUserAnAdmin() != FALSE), MB_ICONEXCLAMATION);
+        Tell(ResultMessage(command->doneMessage, report, win32::deferred::IsUserAnAdmin() != FALSE), MB_ICONEXCLAMATION);
         if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
     }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 
 namespace tolvaro::shell {
@@ -14,10 +15,10 @@ namespace {
 
 class Variant {
 public:
-    Variant() { ::VariantInit(&v_); }
+    Variant() : v_{} { v_.vt = VT_EMPTY; }
     explicit Variant(const std::wstring& text) : Variant() {
         v_.vt = VT_BSTR;
-        v_.bstrVal = ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        v_.bstrVal = win32::deferred::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     }
     explicit Variant(int number) : Variant() {
         v_.vt = VT_I4;
@@ -25,7 +26,7 @@ public:
     }
     Variant(const Variant&) = delete;
     Variant& operator=(const Variant&) = delete;
-    ~Variant() { ::VariantClear(&v_); }
+    ~Variant() { win32::deferred::VariantClear(&v_); }
 
     VARIANT* get() { return &v_; }
     // Hands an object result over to its owner.
@@ -64,8 +65,8 @@ void SetProperty(IDispatch* object, const wchar_t* name, Variant value) {
 win32::ComPtr<IDispatch> CreateObjectByName(const wchar_t* progId) {
     win32::ComPtr<IDispatch> object;
     CLSID id;
-    if (SUCCEEDED(::CLSIDFromProgID(progId, &id)))
-        ::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch, reinterpret_cast<void**>(object.put()));
+    if (SUCCEEDED(win32::deferred::CLSIDFromProgID(progId, &id)))
+        win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch, reinterpret_cast<void**>(object.put()));
     return object;
 }
 
@@ -73,7 +74,7 @@ win32::ComPtr<IDispatch> CreateObjectByName(const wchar_t* progId) {
 
 std::wstring GetSpecialFolder(int folderId) {
     wchar_t buffer[MAX_PATH] = {};
-    if (::SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK) return {};
+    if (win32::deferred::SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK) return {};
     return WithoutTrailingBackslash(buffer);
 }
 

@@ -2,6 +2,8 @@
 // sees them, its product picture, its manifest, and its version block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -147,6 +149,36 @@ TEST_F(TolvaroResources, TheManifestAsksForTheHighestLevelCommonControls6AndVist
                                  "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
                                  "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
         EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
+}
+
+// The DLLs Windows loads with the program, before its window can open.
+std::vector<std::string> LoadTimeImports(const std::wstring& path) {
+    std::vector<std::string> names;
+    UniqueModule image{::LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
+    if (!image) return names;
+    const auto* base = reinterpret_cast<const BYTE*>(image.get());
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!directory.VirtualAddress) return names;
+    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         entry->Name; ++entry) {
+        std::string name(reinterpret_cast<const char*>(base + entry->Name));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The shell, COM and OLE automation are loaded by the commands that need
+// them: the main window opens without paying for them.
+TEST(TolvaroImports, StartWithoutTheShellComOrOleAutomation) {
+    const std::vector<std::string> imports = LoadTimeImports(TOLVARO_EXE_PATH);
+    ASSERT_FALSE(imports.empty());
+    for (const char* deferred : {"shell32.dll", "ole32.dll", "oleaut32.dll"})
+        EXPECT_EQ(std::count(imports.begin(), imports.end(), deferred), 0) << deferred;
+    for (const char* needed : {"kernel32.dll", "user32.dll", "comctl32.dll"})
+        EXPECT_EQ(std::count(imports.begin(), imports.end(), needed), 1) << needed;
 }
 
 TEST(ProductIdentityOnWine, ReadsTolvarosVersionBlockAndPath) {

@@ -16,18 +16,12 @@ std::wstring QueryString(const std::vector<BYTE>& block, const wchar_t* translat
     return text;
 }
 
-}  // namespace
-
-ProductIdentity ReadProductIdentity(const std::wstring& path) {
+// The identity from a version block as GetFileVersionInfoW returns it.
+ProductIdentity IdentityFromBlock(const std::vector<BYTE>& block, const std::wstring& path) {
     ProductIdentity id;
     id.exeName = BaseNameOfPath(path);
     id.programFolder = FolderOfPath(path);
-
-    DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
-    if (size == 0) return id;
-    std::vector<BYTE> block(size);
-    if (!::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) return id;
+    if (block.empty()) return id;
 
     wchar_t translation[9] = L"040904B0";
     struct LangCodePage { WORD language, codePage; };
@@ -53,6 +47,30 @@ ProductIdentity ReadProductIdentity(const std::wstring& path) {
     return id;
 }
 
+// The running file's own version resource: already mapped, so start-up does
+// not open and map the file a second time to read it.
+std::vector<BYTE> OwnVersionBlock() {
+    const HMODULE module = ::GetModuleHandleW(nullptr);
+    const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+    const HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const auto* data = loaded ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
+    if (!data) return {};
+    // A writable copy, with the room GetFileVersionInfoW would give it.
+    std::vector<BYTE> block(data, data + ::SizeofResource(module, found));
+    block.resize(block.size() * 2);
+    return block;
+}
+
+}  // namespace
+
+ProductIdentity ReadProductIdentity(const std::wstring& path) {
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    std::vector<BYTE> block(size);
+    if (size == 0 || !::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) block.clear();
+    return IdentityFromBlock(block, path);
+}
+
 HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
 std::wstring ModulePath() {
@@ -69,7 +87,7 @@ std::wstring ModulePath() {
 }
 
 const ProductIdentity& CurrentProduct() {
-    static const ProductIdentity identity = ReadProductIdentity(ModulePath());
+    static const ProductIdentity identity = IdentityFromBlock(OwnVersionBlock(), ModulePath());
     return identity;
 }
 

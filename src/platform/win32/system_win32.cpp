@@ -96,7 +96,7 @@ ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
     info.lpParameters = launch.parameters.c_str();
     info.lpDirectory = launch.directory.empty() ? nullptr : launch.directory.c_str();
     info.nShow = launch.visible ? SW_SHOWNORMAL : SW_HIDE;
-    if (!::ShellExecuteExW(&info)) return {false, ::GetLastError(), 0, false};
+    if (!deferred::ShellExecuteExW(&info)) return {false, ::GetLastError(), 0, false};
     UniqueHandle process{info.hProcess};
     if (!launch.wait || !process) return {true, 0, 0, false};
     return FinishRun(process.get(), launch.timeoutMs);

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "platform/win32/system_library.h"
+
 namespace tolvaro::win32 {
 
 template <typename Traits>
@@ -91,11 +93,11 @@ private:
 // Balances CoInitializeEx on this thread.
 class ComApartment {
 public:
-    ComApartment() : ok_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ComApartment() : ok_(SUCCEEDED(deferred::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
     ~ComApartment() {
-        if (ok_) ::CoUninitialize();
+        if (ok_) deferred::CoUninitialize();
     }
 
 private:
