@@ -16,13 +16,7 @@
 namespace tolvaro {
 namespace {
 
-struct ModuleTraits {
-    using handle_type = HMODULE;
-    static HMODULE Invalid() { return nullptr; }
-    static bool IsValid(HMODULE h) { return h != nullptr; }
-    static void Close(HMODULE h) { ::FreeLibrary(h); }
-};
-using UniqueModule = win32::Unique<ModuleTraits>;
+using win32::UniqueModule;
 
 std::wstring NameOf(LPCWSTR name) {
     return IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "rig/rig.h"
 

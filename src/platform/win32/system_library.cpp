@@ -9,11 +9,7 @@ SystemLibrary::SystemLibrary(const wchar_t* fileName) {
     const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return;
     const std::wstring path = std::wstring(folder, length) + L"\\" + fileName;
-    module_ = ::LoadLibraryExW(path.c_str(), nullptr, 0);
-}
-
-SystemLibrary::~SystemLibrary() {
-    if (module_) ::FreeLibrary(module_);
+    module_.reset(::LoadLibraryExW(path.c_str(), nullptr, 0));
 }
 
 namespace {

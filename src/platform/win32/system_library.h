@@ -7,26 +7,25 @@
 #include <oleauto.h>
 #include <shellapi.h>
 
+#include "platform/win32/unique_handle.h"
+
 namespace tolvaro::win32 {
 
 // One DLL from the system folder, never from the program's or the current folder.
 class SystemLibrary {
 public:
     explicit SystemLibrary(const wchar_t* fileName);
-    SystemLibrary(const SystemLibrary&) = delete;
-    SystemLibrary& operator=(const SystemLibrary&) = delete;
-    ~SystemLibrary();
 
-    bool Loaded() const { return module_ != nullptr; }
+    bool Loaded() const { return static_cast<bool>(module_); }
     // The export, or null when the DLL or the export is missing.
     template <typename Function>
     Function Find(const char* name) const {
-        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module_, name)))
+        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module_.get(), name)))
                        : nullptr;
     }
 
 private:
-    HMODULE module_ = nullptr;
+    UniqueModule module_;
 };
 
 // The calls, as Windows declares them. A missing DLL or export reads as the
@@ -42,5 +41,19 @@ HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
 }  // namespace deferred
+
+// Balances CoInitializeEx on this thread.
+class ComApartment {
+public:
+    ComApartment() : ok_(SUCCEEDED(deferred::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (ok_) deferred::CoUninitialize();
+    }
+
+private:
+    bool ok_;
+};
 
 }  // namespace tolvaro::win32

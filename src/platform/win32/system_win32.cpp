@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "platform/text.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wait.h"
 

@@ -6,7 +6,6 @@
 
 #include <utility>
 
-#include "platform/win32/system_library.h"
 
 namespace tolvaro::win32 {
 
@@ -62,7 +61,15 @@ struct GdiObjectTraits {
     static void Close(HGDIOBJ h) { ::DeleteObject(h); }
 };
 
+struct ModuleTraits {
+    using handle_type = HMODULE;
+    static HMODULE Invalid() { return nullptr; }
+    static bool IsValid(HMODULE h) { return h != nullptr; }
+    static void Close(HMODULE h) { ::FreeLibrary(h); }
+};
+
 using UniqueHandle = Unique<KernelHandleTraits>;
+using UniqueModule = Unique<ModuleTraits>;
 using UniqueService = Unique<ServiceHandleTraits>;
 using UniqueGdiObject = Unique<GdiObjectTraits>;
 
@@ -88,20 +95,6 @@ public:
 
 private:
     T* p_ = nullptr;
-};
-
-// Balances CoInitializeEx on this thread.
-class ComApartment {
-public:
-    ComApartment() : ok_(SUCCEEDED(deferred::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment() {
-        if (ok_) deferred::CoUninitialize();
-    }
-
-private:
-    bool ok_;
 };
 
 }  // namespace tolvaro::win32
