@@ -10,7 +10,8 @@
 
 namespace tolvaro::main_window {
 
-// The window's DPI: its own where Windows tells it, else the screen's.
+// The window's DPI: its own where Windows tells it, else the screen's
+// (the screen's alone for no window).
 int WindowDpi(HWND window);
 COLORREF ToColorRef(Colour colour);
 

@@ -186,7 +186,8 @@ private:
             return;
         }
         const engine::RunReport report = RunProgramme(id);
-        Tell(ResultMessage(command->doneMessage, report, win32::deferred::IsUserAnAdmin() != FALSE), MB_ICONEXCLAMATION);
+        const bool elevated = win32::deferred::IsUserAnAdmin() != FALSE;
+        Tell(ResultMessage(command->doneMessage, report, elevated), MB_ICONEXCLAMATION);
         if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
     }
 

@@ -66,7 +66,8 @@ win32::ComPtr<IDispatch> CreateObjectByName(const wchar_t* progId) {
     win32::ComPtr<IDispatch> object;
     CLSID id;
     if (SUCCEEDED(win32::deferred::CLSIDFromProgID(progId, &id)))
-        win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch, reinterpret_cast<void**>(object.put()));
+        win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch,
+                                          reinterpret_cast<void**>(object.put()));
     return object;
 }
 
