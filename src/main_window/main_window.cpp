@@ -42,12 +42,11 @@ public:
         // Made at the size and place that loading gives it, so that loading
         // has nothing to move: each move of a top-level window costs a round
         // trip to the window system.
-        RECT outer = OuterRect(design, WindowDpi(nullptr));
-        ::OffsetRect(&outer, CentredStart(::GetSystemMetrics(SM_CXSCREEN), outer.right - outer.left) - outer.left,
-                     CentredStart(::GetSystemMetrics(SM_CYSCREEN), outer.bottom - outer.top) - outer.top);
-        ::CreateWindowExW(kExStyle, kClassName, designCaption.c_str(), kStyle, outer.left, outer.top,
-                          outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                          win32::ModuleInstance(), this);
+        const RECT outer = OuterRect(design, WindowDpi(nullptr));
+        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+        const POINT place = CentredPlace(width, height);
+        ::CreateWindowExW(kExStyle, kClassName, designCaption.c_str(), kStyle, place.x, place.y, width, height,
+                          nullptr, nullptr, win32::ModuleInstance(), this);
         if (!hwnd_) return;
         ::ShowWindow(hwnd_, SW_SHOWNORMAL);
         ::UpdateWindow(hwnd_);
@@ -160,13 +159,18 @@ private:
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // Where a window of that outer size stands centred on the screen.
+    static POINT CentredPlace(int width, int height) {
+        return {CentredStart(::GetSystemMetrics(SM_CXSCREEN), width),
+                CentredStart(::GetSystemMetrics(SM_CYSCREEN), height)};
+    }
+
     void CentreOnScreen() {
         RECT outer;
         if (!::GetWindowRect(hwnd_, &outer)) return;
-        const int left = CentredStart(::GetSystemMetrics(SM_CXSCREEN), outer.right - outer.left);
-        const int top = CentredStart(::GetSystemMetrics(SM_CYSCREEN), outer.bottom - outer.top);
-        if (left == outer.left && top == outer.top) return;  // made there
-        ::SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT place = CentredPlace(outer.right - outer.left, outer.bottom - outer.top);
+        if (place.x == outer.left && place.y == outer.top) return;  // made there
+        ::SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void OnMouseMove(HWND button) {
