@@ -117,10 +117,13 @@ int wmain() {
     // Warm both once, then alternate so that both see the same machine.
     TimeToWindow(exe, rig::kMainCaption);
     TimeToWindow(kMinimalExe, L"Startup Minimal");
+    // Each round starts both, taking turns at going first, so that neither
+    // always meets the machine as the other has left it.
     std::vector<double> tolvaro, minimal;
     for (int round = 0; round < kRounds; ++round) {
+        if (round % 2) minimal.push_back(TimeToWindow(kMinimalExe, L"Startup Minimal"));
         tolvaro.push_back(TimeToWindow(exe, rig::kMainCaption));
-        minimal.push_back(TimeToWindow(kMinimalExe, L"Startup Minimal"));
+        if (round % 2 == 0) minimal.push_back(TimeToWindow(kMinimalExe, L"Startup Minimal"));
     }
     if (std::count(tolvaro.begin(), tolvaro.end(), -1.0) || std::count(minimal.begin(), minimal.end(), -1.0)) {
         std::printf("a window did not appear\n");
@@ -130,6 +133,13 @@ int wmain() {
     std::printf("start-up to visible main window, median of %d: Tolvaro %.1f ms, minimal window %.1f ms\n", kRounds,
                 t * 1000, m * 1000);
     std::printf("  ratio Tolvaro / minimal: %.3f (target <= 1.3)\n", t / m);
+    // The same from the two starts of each round: the machine's drift over the
+    // run falls out, and the middle half shows how far single rounds spread.
+    std::vector<double> paired;
+    for (std::size_t i = 0; i < tolvaro.size(); ++i) paired.push_back(tolvaro[i] / minimal[i]);
+    std::sort(paired.begin(), paired.end());
+    std::printf("  per round: median %.3f, middle half %.3f-%.3f\n", Median(paired), paired[paired.size() / 4],
+                paired[paired.size() * 3 / 4]);
 
     WIN32_FILE_ATTRIBUTE_DATA file{};
     ::GetFileAttributesExW(TOLVARO_EXE_PATH, GetFileExInfoStandard, &file);
