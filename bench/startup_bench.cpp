@@ -114,16 +114,17 @@ int wmain() {
     rig::ScopedEnv log{L"TOLVARO_RIG_LOG", rig::NewLogPath(L"startup-bench")};
     ::SetCursorPos(0, 0);  // no help text on opening
 
-    // Warm both once, then alternate so that both see the same machine.
-    TimeToWindow(exe, rig::kMainCaption);
-    TimeToWindow(kMinimalExe, L"Startup Minimal");
-    // Each round starts both, taking turns at going first, so that neither
-    // always meets the machine as the other has left it.
+    // Warm both once; then each round starts both, taking turns at going
+    // first, so that neither always meets the machine as the other left it.
+    const auto timeTolvaro = [&] { return TimeToWindow(exe, rig::kMainCaption); };
+    const auto timeMinimal = [] { return TimeToWindow(kMinimalExe, L"Startup Minimal"); };
+    timeTolvaro();
+    timeMinimal();
     std::vector<double> tolvaro, minimal;
     for (int round = 0; round < kRounds; ++round) {
-        if (round % 2) minimal.push_back(TimeToWindow(kMinimalExe, L"Startup Minimal"));
-        tolvaro.push_back(TimeToWindow(exe, rig::kMainCaption));
-        if (round % 2 == 0) minimal.push_back(TimeToWindow(kMinimalExe, L"Startup Minimal"));
+        if (round % 2) minimal.push_back(timeMinimal());
+        tolvaro.push_back(timeTolvaro());
+        if (round % 2 == 0) minimal.push_back(timeMinimal());
     }
     if (std::count(tolvaro.begin(), tolvaro.end(), -1.0) || std::count(minimal.begin(), minimal.end(), -1.0)) {
         std::printf("a window did not appear\n");
