@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the program's icons and its product bitmap from simple shapes.
+"""Draws the program's icons and bitmaps from simple shapes.
 
 Writes the ICO and BMP files itself, because the common image tools cannot be
 told to store 8 and 32 bits per pixel side by side in one icon, with masks.
@@ -7,9 +7,11 @@ told to store 8 and 32 bits per pixel side by side in one icon, with masks.
     python3 make_artwork.py            writes the files beside this script
     python3 make_artwork.py --check    exits 1 when a checked-in file differs
 
-Each picture is a list of (shape, colour) layers in unit coordinates (0..1,
-y downwards), topmost first; colour None cuts a hole. Pixels are
-supersampled, so the edges are smooth at every size.
+Each picture is a list of (shape, colour) layers, topmost first; colour None
+cuts a hole, and a colour may be a gradient. Coordinates are in units of the
+picture's height, y downwards: 0..1 both ways for a square picture, and x to
+width/height for a wide one, so circles stay round. Pixels are supersampled,
+so the edges are smooth at every size.
 """
 
 import math
@@ -113,6 +115,58 @@ class Within:
         return p in self.shape and p in self.clip
 
 
+class Without:
+    """A shape with another taken out of it, leaving what lies beneath."""
+
+    def __init__(self, shape, cut):
+        self.shape, self.cut = shape, cut
+
+    def __contains__(self, p):
+        return p in self.shape and p not in self.cut
+
+
+def rect(x0, y0, x1, y1):
+    return Polygon((x0, y0), (x1, y0), (x1, y1), (x0, y1))
+
+
+def star(cx, cy, outer, inner, points, turn=-90):
+    """A star of the given points, the first pointing at the angle turn."""
+    corners = []
+    for i in range(2 * points):
+        a = math.radians(turn + 180 * i / points)
+        r = outer if i % 2 == 0 else inner
+        corners.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return Polygon(*corners)
+
+
+def blend(c0, c1, t):
+    return tuple(a + (b - a) * t for a, b in zip(c0, c1))
+
+
+class Linear:
+    """A colour running from c0 at one point to c1 at another."""
+
+    def __init__(self, x0, y0, c0, x1, y1, c1):
+        self.x0, self.y0, self.c0, self.c1 = x0, y0, c0, c1
+        self.dx, self.dy = x1 - x0, y1 - y0
+        self.len2 = self.dx * self.dx + self.dy * self.dy
+
+    def __call__(self, p):
+        t = ((p[0] - self.x0) * self.dx + (p[1] - self.y0) * self.dy) / self.len2
+        return blend(self.c0, self.c1, max(0.0, min(1.0, t)))
+
+
+class Radial:
+    """A colour running from c0 at the centre to c1 at radius r and beyond."""
+
+    def __init__(self, cx, cy, r, c0, c1):
+        self.cx, self.cy, self.r, self.c0, self.c1 = cx, cy, r, c0, c1
+
+    def __call__(self, p):
+        t = math.hypot(p[0] - self.cx, p[1] - self.cy) / self.r
+        return blend(self.c0, self.c1, min(1.0, t))
+
+
 def arrow_head(cx, cy, radius, angle, size, clockwise=True):
     """A triangle at the given angle on a circle, pointing along it."""
     a = math.radians(angle)
@@ -183,21 +237,129 @@ def product_picture():
     return layers
 
 
+def ardeno():
+    """The credits dialog's photograph: a smiling person's head and shoulders,
+    in a blue shirt, before a wall lit from the upper left."""
+    skin_light, skin, skin_dark = (248, 214, 186), (226, 176, 142), (192, 136, 104)
+    hair = Linear(0.38, 0.18, (104, 70, 44), 0.62, 0.5, (42, 27, 19))
+    brow, iris, lips = (70, 46, 32), (66, 44, 30), (182, 94, 90)
+    eye_white = (238, 234, 230)
+    layers = []
+    for side in (-1, 1):
+        x = 0.5 + side * 0.068
+        layers += [
+            (Circle(x, 0.452, 0.0125), iris),
+            (Ellipse(x, 0.452, 0.03, 0.0135), eye_white),
+            (Stroke(x - 0.035, 0.41 - 0.008 * side, x + 0.035, 0.41 + 0.004 * side, 0.014), brow),
+        ]
+    layers += [
+        (Without(Ellipse(0.5, 0.598, 0.052, 0.024), Ellipse(0.5, 0.582, 0.06, 0.022)), lips),
+        (Ellipse(0.5, 0.543, 0.032, 0.012), skin_dark),
+        (Stroke(0.516, 0.46, 0.522, 0.53, 0.014), (212, 158, 124)),
+        # A fringe swept from a parting on the left.
+        (Without(Ellipse(0.5, 0.35, 0.192, 0.18), Ellipse(0.545, 0.49, 0.19, 0.2)), hair),
+        (Ellipse(0.5, 0.45, 0.165, 0.215), Radial(0.44, 0.4, 0.27, skin_light, (200, 144, 110))),
+        (Ellipse(0.333, 0.47, 0.032, 0.055), skin),
+        (Ellipse(0.667, 0.47, 0.032, 0.055), skin_dark),
+        (Ellipse(0.5, 0.335, 0.2, 0.2), hair),
+        # The shirt's collar opens in a V onto the neck.
+        (Polygon((0.4, 0.74), (0.5, 0.9), (0.45, 0.935), (0.34, 0.79)), (240, 242, 246)),
+        (Polygon((0.6, 0.74), (0.5, 0.9), (0.55, 0.935), (0.66, 0.79)), (214, 220, 230)),
+        (Ellipse(0.5, 0.655, 0.09, 0.05), skin_dark),
+        (Polygon((0.415, 0.58), (0.585, 0.58), (0.585, 0.8), (0.5, 0.9), (0.415, 0.8)),
+         Linear(0.42, 0, skin, 0.6, 0, skin_dark)),
+        (Ellipse(0.5, 1.12, 0.56, 0.36), Linear(0.1, 0.8, (84, 128, 192), 0.9, 1.0, (36, 64, 114))),
+        (rect(0, 0, 1, 1), Radial(0.25, 0.2, 1.0, (236, 238, 240), (120, 138, 160))),
+    ]
+    return layers
+
+
+def flag_my(w):
+    """The flag of Malaysia, w wide and 1 high: fourteen red and white stripes
+    and a blue canton with a yellow crescent and star."""
+    yellow, blue = (255, 204, 0), (1, 0, 102)
+    middle = 4 / 14
+    layers = [
+        (star(0.56, middle, 0.17, 0.08, 14), yellow),
+        (Without(Circle(0.3, middle, 0.225), Circle(0.35, middle, 0.19)), yellow),
+        (rect(0, 0, w / 2, 8 / 14), blue),
+    ]
+    for i in range(14):
+        layers.append((rect(0, i / 14, w, (i + 1) / 14), (204, 0, 1) if i % 2 == 0 else WHITE))
+    return layers
+
+
+def flag_en(w):
+    """The flag of the United Kingdom, w wide and 1 high: the red cross on a
+    white one over the white saltire, with the red saltire counterchanged."""
+    red, blue = (200, 16, 46), (1, 33, 105)
+    cx, cy = w / 2, 0.5
+    layers = [
+        (rect(cx - 0.1, 0, cx + 0.1, 1), red),
+        (rect(0, 0.4, w, 0.6), red),
+        (rect(cx - 1 / 6, 0, cx + 1 / 6, 1), WHITE),
+        (rect(0, 1 / 3, w, 2 / 3), WHITE),
+    ]
+    # Each arm of the red saltire lies on its left, seen from the centre, so
+    # the broad white stands above it at the hoist.
+    for x, y in ((0, 0), (w, 0), (w, 1), (0, 1)):
+        dx, dy = x - cx, y - cy
+        length = math.hypot(dx, dy)
+        ox, oy = dy / length / 30, -dx / length / 30
+        quarter = rect(min(x, cx), min(y, cy), max(x, cx), max(y, cy))
+        layers.append((Within(Stroke(cx + ox, cy + oy, x + ox, y + oy, 1 / 15), quarter), red))
+    layers += [
+        (Stroke(0, 0, w, 1, 0.2), WHITE),
+        (Stroke(w, 0, 0, 1, 0.2), WHITE),
+        (rect(0, 0, w, 1), blue),
+    ]
+    return layers
+
+
+def donation():
+    """The donation dialog's picture: a hand holding up a gold coin, on white."""
+    skin, edge = (240, 190, 150), (196, 134, 96)
+    gold, rim = (246, 196, 48), (196, 140, 20)
+    coin = Circle(0.44, 0.36, 0.25)
+    layers = [
+        # The thumb presses the coin against the fingers from the front.
+        (Stroke(0.58, 0.72, 0.5, 0.52, 0.1), skin),
+        (Stroke(0.58, 0.72, 0.5, 0.52, 0.135), edge),
+    ]
+    for y, x0 in ((0.62, 0.3), (0.705, 0.33), (0.79, 0.37), (0.87, 0.43)):
+        layers += [
+            (Stroke(x0, y, 0.7, y, 0.085), skin),
+            (Stroke(x0, y, 0.7, y, 0.115), edge),
+        ]
+    layers += [
+        (Stroke(0.66, 0.75, 0.8, 0.82, 0.26), skin),
+        (Stroke(0.66, 0.75, 0.8, 0.82, 0.29), edge),
+        (Polygon((0.86, 0.6), (1.05, 0.72), (1.05, 1.05), (0.78, 1.05)), (60, 100, 170)),
+        (Ellipse(0.36, 0.26, 0.06, 0.035), (255, 240, 190)),
+        (Without(Circle(0.44, 0.36, 0.175), Circle(0.44, 0.36, 0.15)), rim),
+        (Circle(0.44, 0.36, 0.215), Radial(0.38, 0.28, 0.3, (255, 226, 120), gold)),
+        (coin, rim),
+    ]
+    return layers
+
+
 # ---------------------------------------------------------------- raster
 
-def render(layers, size, samples=None):
-    """Returns size*size straight-alpha RGBA pixels, row by row from the top."""
-    n = samples or max(4, 192 // size)
+def render(layers, width, height, samples=None):
+    """Returns width*height straight-alpha RGBA pixels, row by row from the top."""
+    n = samples or max(4, 192 // max(width, height))
     pixels = []
-    for py in range(size):
-        for px in range(size):
+    for py in range(height):
+        for px in range(width):
             r = g = b = covered = 0
             for sy in range(n):
-                y = (py + (sy + 0.5) / n) / size
+                y = (py + (sy + 0.5) / n) / height
                 for sx in range(n):
-                    p = ((px + (sx + 0.5) / n) / size, y)
+                    p = ((px + (sx + 0.5) / n) / height, y)
                     for shape, colour in layers:
                         if p in shape:
+                            if callable(colour):
+                                colour = colour(p)
                             if colour is not None:
                                 r += colour[0]
                                 g += colour[1]
@@ -316,7 +478,7 @@ def ico_file(layers, formats):
     renders = {}
     for size, bits in formats:
         if size not in renders:
-            renders[size] = render(layers, size)
+            renders[size] = render(layers, size, size)
         images.append((size, bits, icon_image(renders[size], size, bits)))
     out = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
@@ -327,21 +489,21 @@ def ico_file(layers, formats):
     return out + b''.join(data for _, _, data in images)
 
 
-def bmp_file(layers, size, background=WHITE):
+def bmp_file(layers, width, height, background=WHITE):
     """A 24-bit BMP file, the picture laid over the background."""
-    rgba = render(layers, size)
+    rgba = render(layers, width, height)
     rows = []
-    for y in range(size):
+    for y in range(height):
         row = []
-        for (r, g, b, a) in rgba[y * size:(y + 1) * size]:
+        for (r, g, b, a) in rgba[y * width:(y + 1) * width]:
             mix = lambda c, bg: round((c * a + bg * (255 - a)) / 255)
             row.append((mix(b, background[2]), mix(g, background[1]), mix(r, background[0])))
         rows.append(row)
     pixels = b''
     for row in reversed(rows):
         line = b''.join(bytes(p) for p in row)
-        pixels += line + bytes(stride(size, 24) - len(line))
-    header = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+        pixels += line + bytes(stride(width, 24) - len(line))
+    header = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return struct.pack('<2sIHHI', b'BM', 14 + len(header) + len(pixels), 0, 0, 14 + len(header)) + header + pixels
 
 
@@ -356,7 +518,11 @@ def artwork():
         'zdonate.ico': lambda: ico_file(zdonate(), MODERN),
         'zhelvik.ico': lambda: ico_file(zhelvik(), MODERN),
         'legacy.ico': lambda: ico_file(setico(), LEGACY),
-        'product.bmp': lambda: bmp_file(product_picture(), 42),
+        'product.bmp': lambda: bmp_file(product_picture(), 42, 42),
+        'ardeno.bmp': lambda: bmp_file(ardeno(), 90, 90),
+        'flag_my.bmp': lambda: bmp_file(flag_my(44 / 28), 44, 28),
+        'flag_en.bmp': lambda: bmp_file(flag_en(44 / 28), 44, 28),
+        'donation.bmp': lambda: bmp_file(donation(), 42, 42),
     }
 
 

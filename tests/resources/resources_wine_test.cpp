@@ -1,10 +1,11 @@
 // What the built Tolvaro.exe carries: its icon groups in the order the shell
-// sees them, its product picture, its manifest, and its version block.
+// sees them, its bitmaps, its manifest, and its version block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,17 +123,43 @@ TEST_F(TolvaroResources, EachGroupHoldsItsImagesInOrderAndHasArtworkOfItsOwn) {
     EXPECT_EQ(ImagesOf(MAKEINTRESOURCEW(1)), (std::vector<Image>{{32, 1}, {32, 4}, {16, 4}}));
 }
 
-TEST_F(TolvaroResources, Bitmap100Is42By42At24Bits) {
-    const auto [data, size] = Data(RT_BITMAP, MAKEINTRESOURCEW(100));
+struct BitmapCase {
+    const char* label;
+    LPCWSTR name;
+    int width, height;
+};
+
+void PrintTo(const BitmapCase& c, std::ostream* os) { *os << c.label; }
+
+class TolvaroBitmap : public TolvaroResources, public ::testing::WithParamInterface<BitmapCase> {};
+
+// Each picture is stored bottom-up at 24 bits, uncompressed, its rows padded
+// to whole DWORDs and nothing else after them.
+TEST_P(TolvaroBitmap, IsUncompressedBottomUpAt24BitsOfItsSize) {
+    const BitmapCase& c = GetParam();
+    const auto [data, size] = Data(RT_BITMAP, c.name);
     ASSERT_TRUE(data);
     BITMAPINFOHEADER header;
     ASSERT_GE(size, sizeof header);
     std::memcpy(&header, data, sizeof header);
-    EXPECT_EQ(header.biWidth, 42);
-    EXPECT_EQ(header.biHeight, 42);
+    EXPECT_EQ(header.biSize, sizeof header);
+    EXPECT_EQ(header.biWidth, c.width);
+    EXPECT_EQ(header.biHeight, c.height);
+    EXPECT_EQ(header.biPlanes, 1);
     EXPECT_EQ(header.biBitCount, 24);
     EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(header.biClrUsed, 0u);
+    EXPECT_EQ(size, sizeof header + (c.width * 24 + 31) / 32 * 4 * c.height);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TolvaroBitmap,
+    ::testing::Values(BitmapCase{"Bitmap100", MAKEINTRESOURCEW(100), 42, 42},
+                      BitmapCase{"ARDENO", L"ARDENO", 90, 90},
+                      BitmapCase{"FLAG_MY", L"FLAG_MY", 44, 28},
+                      BitmapCase{"FLAG_EN", L"FLAG_EN", 44, 28},
+                      BitmapCase{"DONATION", L"DONATION", 42, 42}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TolvaroResources, TheManifestAsksForTheHighestLevelCommonControls6AndVistaToWindows11) {
     const auto [data, size] = Data(RT_MANIFEST, MAKEINTRESOURCEW(1));
