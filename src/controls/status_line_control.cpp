@@ -7,7 +7,6 @@
 
 #include "controls/status_line_rules.h"
 #include "platform/win32/product_identity_win32.h"
-#include "platform/win32/window_class.h"
 
 namespace tolvaro::controls {
 namespace {
@@ -72,24 +71,11 @@ StatusLineControl::~StatusLineControl() {
 }
 
 HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
-    static const bool registered = (win32::RegisterWindowClass(kClassName, WindowProc, CS_DBLCLKS), true);
-    (void)registered;
     tooltip_.reset();
     backColor_ = kDesignBackColor;
-    ::CreateWindowExW(0, kClassName, std::wstring(kDesignText).c_str(), WS_CHILD | WS_VISIBLE, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top, parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), win32::ModuleInstance(), this);
-    return hwnd_;
-}
-
-LRESULT CALLBACK StatusLineControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<StatusLineControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<StatusLineControl*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->HandleMessage(message, wParam, lParam) : ::DefWindowProcW(hwnd, message, wParam, lParam);
+    return CreateAs(kClassName, CS_DBLCLKS, 0, WS_CHILD | WS_VISIBLE, std::wstring(kDesignText).c_str(), place.left,
+                    place.top, place.right - place.left, place.bottom - place.top, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
 }
 
 LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -126,9 +112,7 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             break;
         case WM_DESTROY: tooltip_.reset(); break;
         case WM_NCDESTROY:
-            ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
             label_ = nullptr;
-            hwnd_ = nullptr;
             return 0;
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);

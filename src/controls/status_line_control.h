@@ -8,6 +8,7 @@
 #include "controls/property_bag.h"
 #include "platform/status_line.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/window_base.h"
 
 namespace tolvaro::controls {
 
@@ -33,7 +34,7 @@ using UniqueWindow = win32::Unique<WindowTraits>;
 // After each write of SubCaption or BackColor the host gets WM_NOTIFY with
 // code kPropertyChanged; lParam points to a PropertyChangedNotice that names
 // the property ("SubCaption" or "BackColor").
-class StatusLineControl final : public IStatusLine {
+class StatusLineControl final : public IStatusLine, public ui::WindowBase<StatusLineControl> {
 public:
     static constexpr UINT kPropertyChanged = 1;
     struct PropertyChangedNotice {
@@ -49,7 +50,7 @@ public:
     // Created with the design values: "Please wait..initializing" on the
     // menu colour, until the host's design is read.
     HWND Create(HWND parent, int id, const RECT& placePixels);
-    HWND hwnd() const { return hwnd_; }
+    using WindowBase::hwnd;
     HWND label() const { return label_; }
 
     // The host's saved design: keys "SubCaption" and "BackColor".
@@ -70,7 +71,7 @@ public:
     std::wstring LabelTooltip() const;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class ui::WindowBase<StatusLineControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
     void OnDoubleClick();
@@ -83,7 +84,6 @@ private:
     void RepaintLabel();
     void NotifyPropertyChanged(const wchar_t* property);
 
-    HWND hwnd_ = nullptr;
     HWND label_ = nullptr;
     UniqueWindow tooltip_;
     win32::UniqueGdiObject font_;

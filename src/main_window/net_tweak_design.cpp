@@ -3,32 +3,41 @@
 namespace tolvaro::main_window {
 namespace {
 
-constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kGreen = 0x0000C000;
 constexpr FontDesign kArial{L"Arial", 8.25, false};
 constexpr FontDesign kArialBold{L"Arial", 8.25, true};
 
-// Top to bottom; the last column is the keyboard (tab) order, which on purpose
-// is not the order on the screen.
+// Top to bottom; the tab order is on purpose not the order on the screen.
 constexpr ControlDesign kControls[] = {
-    {L"VESTORA1", ControlKind::HeaderBanner, kIdBanner, kNoContainer, {0, 0, 7440, 795}, L"", {}, {}, {}, 0},
-    {L"Picture1", ControlKind::PictureBox, kIdPicture, kNoContainer, {0, 795, 7440, 2880}, L"", kWhite, {}, {}, 2},
-    {L"Label1", ControlKind::Label, kIdLabel, kIdPicture, {0, 0, 12495, 255}, L" Reset Windows Network Adapter",
-     kGreen, kWhite, kArialBold, 4},
-    {L"CMD_RESETCMD", ControlKind::CommandButton, kIdResetCmd, kIdPicture, {120, 360, 7095, 500},
-     L"Run Reset Command ONLY", {}, {}, {}, 6},
-    {L"CMD_SERVICE", ControlKind::CommandButton, kIdService, kIdPicture, {120, 960, 7095, 500},
-     L"Restart Windows Services ONLY", {}, {}, {}, 5},
-    {L"CMD_LOGOFF", ControlKind::CommandButton, kIdLogOff, kIdPicture, {120, 1560, 7095, 500},
-     L"Logoff Windows ONLY", {}, {}, {}, 7},
-    {L"CMD_TWEAK", ControlKind::CommandButton, kIdTweak, kIdPicture, {120, 2160, 7095, 500}, L"Run All Command ",
-     {}, {}, {}, 3},
+    {.name = L"VESTORA1", .kind = ControlKind::HeaderBanner, .id = kIdBanner, .place = {0, 0, 7440, 795},
+     .tabIndex = 0},
+    {.name = L"Picture1", .kind = ControlKind::PictureBox, .id = kIdPicture, .place = {0, 795, 7440, 2880},
+     .tabIndex = 2, .backColour = kWhite},
+    {.name = L"Label1", .kind = ControlKind::Label, .id = kIdLabel, .container = kIdPicture,
+     .place = {0, 0, 12495, 255}, .tabIndex = 4, .caption = L" Reset Windows Network Adapter", .font = kArialBold,
+     .backColour = kGreen, .foreColour = kWhite},
+    {.name = L"CMD_RESETCMD", .kind = ControlKind::CommandButton, .id = kIdResetCmd, .container = kIdPicture,
+     .place = {120, 360, 7095, 500}, .tabIndex = 6, .caption = L"Run Reset Command ONLY"},
+    {.name = L"CMD_SERVICE", .kind = ControlKind::CommandButton, .id = kIdService, .container = kIdPicture,
+     .place = {120, 960, 7095, 500}, .tabIndex = 5, .caption = L"Restart Windows Services ONLY"},
+    {.name = L"CMD_LOGOFF", .kind = ControlKind::CommandButton, .id = kIdLogOff, .container = kIdPicture,
+     .place = {120, 1560, 7095, 500}, .tabIndex = 7, .caption = L"Logoff Windows ONLY"},
+    {.name = L"CMD_TWEAK", .kind = ControlKind::CommandButton, .id = kIdTweak, .container = kIdPicture,
+     .place = {120, 2160, 7095, 500}, .tabIndex = 3, .caption = L"Run All Command "},
     // Its caption is its saved text; it saves no colour, so it keeps its own, the button face.
-    {L"CTLSTATUSBAR1", ControlKind::StatusLine, kIdStatusLine, kNoContainer, {0, 3675, 7440, 495}, kWaitingTask,
-     {}, {}, {}, 1},
+    {.name = L"CTLSTATUSBAR1", .kind = ControlKind::StatusLine, .id = kIdStatusLine, .place = {0, 3675, 7440, 495},
+     .tabIndex = 1, .caption = kWaitingTask},
 };
 
-constexpr WindowDesign kNetTweak{L"NET_TWEAK", L"ZELQ - Tolvaro", 7440, 4185, kWhite, kArial, kControls};
+constexpr WindowDesign kNetTweak{.name = L"NET_TWEAK",
+                                 .className = L"TolvaroMainWindow",
+                                 .designCaption = L"ZELQ - Tolvaro",
+                                 .clientWidth = 7440,
+                                 .clientHeight = 4185,
+                                 .backColour = kWhite,
+                                 .font = kArial,
+                                 .controls = kControls,
+                                 .minimiseBox = true};
 
 constexpr ResetCommand kResetCommands[] = {
     {kIdResetCmd, L"Are you sure to run all network reset tools", L"Windows Network Reset Tools done",

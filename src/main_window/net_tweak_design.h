@@ -4,9 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "main_window/window_design.h"
+#include "ui/design.h"
 
 namespace tolvaro::main_window {
+
+// The main window is written in the kit's terms.
+using namespace ui;
 
 // Control ids; none is IDOK (1) or IDCANCEL (2): the window has no default or cancel button.
 enum NetTweakId : int {
@@ -22,7 +25,6 @@ enum NetTweakId : int {
 
 const WindowDesign& NetTweakDesign();
 
-inline constexpr std::wstring_view kMessageTitle = L"ZELQ - Tolvaro";
 inline constexpr std::wstring_view kCaptionSuffix = L" : Main Menu";
 // The status line's saved text, shown as stored until the first write.
 inline constexpr std::wstring_view kWaitingTask = L"STATUS : Waiting Task";

@@ -1,9 +1,9 @@
-#include "main_window/window_design.h"
+#include "ui/design.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tolvaro::main_window {
+namespace tolvaro::ui {
 
 int TwipsToPixels(int twips, int dpi) {
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
@@ -29,6 +29,12 @@ const ControlDesign* FindControl(const WindowDesign& window, int id) {
     return nullptr;
 }
 
+const MenuDesign* FindMenu(const WindowDesign& window, int id) {
+    for (const auto& menu : window.menus)
+        if (menu.id == id) return &menu;
+    return nullptr;
+}
+
 FontDesign EffectiveFont(const WindowDesign& window, const ControlDesign& control) {
     for (const ControlDesign* c = &control; c; c = FindControl(window, c->container))
         if (c->font) return *c->font;
@@ -43,4 +49,24 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window) {
     return order;
 }
 
-}  // namespace tolvaro::main_window
+bool TakesFocus(const ControlDesign& control) {
+    switch (control.kind) {
+        case ControlKind::CommandButton:
+        case ControlKind::TextBox: return true;
+        case ControlKind::PictureBox:
+        case ControlKind::Image: return control.tabStop;
+        default: return false;
+    }
+}
+
+const ControlDesign* DefaultButton(const WindowDesign& window) {
+    for (const auto& control : window.controls)
+        if (control.kind == ControlKind::CommandButton && control.isDefault) return &control;
+    return nullptr;
+}
+
+const ControlDesign* FirstFocus(const WindowDesign& window) {
+    return NextInTabOrder(window, nullptr, false, [](const ControlDesign&) { return true; });
+}
+
+}  // namespace tolvaro::ui

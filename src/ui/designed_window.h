@@ -1,0 +1,148 @@
+#pragma once
+// A top-level window built from its design table. It is made at its final
+// size and place, builds its controls at its DPI, paints the backgrounds and
+// answers the colour requests of its controls (also of those inside picture
+// boxes), keeps its focused control across deactivation, pops up its menus,
+// and handles Enter, Esc and Tab as the toolkit of its design does. A window
+// of the program is one of these: its table plus the handlers below.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/unique_handle.h"
+#include "ui/design.h"
+#include "ui/message_box.h"
+#include "ui/window_base.h"
+
+namespace tolvaro::ui {
+
+enum class MouseEvent { Down, Up, Move };
+enum class MouseButton { None, Left, Right, Middle };
+
+class PictureControl;
+
+// The window's DPI: its own where Windows tells it, else the screen's.
+int WindowDpi(HWND window);
+COLORREF ToColorRef(Colour colour);
+
+class DesignedWindow : public WindowBase<DesignedWindow> {
+public:
+    explicit DesignedWindow(const WindowDesign& design);
+    virtual ~DesignedWindow();
+
+    // Creates and loads the window when it is closed; brings it forward, not
+    // loading it again, when it is open.
+    void Show();
+    void Close();
+    bool IsOpen() const { return hwnd_ != nullptr; }
+    const WindowDesign& Design() const { return design_; }
+
+    HWND Control(int id) const;
+    int IdOf(HWND control) const;  // 0 when not one of this window's controls
+    // A label that sizes itself follows its new text.
+    void SetControlText(int id, std::wstring_view text);
+    std::wstring ControlText(int id) const;
+    void SetCaption(std::wstring_view caption);
+    void CentreOnScreen();
+    // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
+    void PopUpMenu(int menuId, POINT screen);
+
+    // Message boxes owned by this window.
+    bool Ask(std::wstring_view question);
+    void Tell(BoxKind kind, std::wstring_view message);
+
+    // Enter, Esc and Tab for a message to this window or one of its
+    // controls; true when the message has been used.
+    bool TranslateKeys(const MSG& message);
+
+protected:
+    // Load: after the controls are built and before the window is shown.
+    virtual void OnLoad() {}
+    // A click on a command button, picture, label or menu item.
+    virtual void OnClick(int id) { (void)id; }
+    virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
+        (void)id, (void)event, (void)button, (void)screen;
+    }
+    // Makes the controls that the window makes itself (status line, banner).
+    virtual HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
+        (void)control, (void)container, (void)place;
+        return nullptr;
+    }
+    // While the window is being destroyed, its controls still there.
+    virtual void OnUnload() {}
+    // Any other message; true when handled, with its result.
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        (void)message, (void)wParam, (void)lParam, (void)result;
+        return false;
+    }
+    int Dpi() const { return dpi_; }
+
+private:
+    friend class WindowBase<DesignedWindow>;
+    friend class PictureControl;
+    struct Built;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self);
+    void OnCreate();
+    void OnDestroy();
+    void BuildControls();
+    HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
+    void AddTooltips();
+    void SizeToText(const Built& built);
+    bool ControlMouse(HWND control, int id, UINT message, LPARAM lParam);
+    void PressEnter();
+    void MoveFocus(bool backwards);
+    void OnActivate(WORD state);
+    void RestoreFocus();
+
+    const Built* Find(HWND hwnd) const;
+    const Built* FindId(int id) const;
+    HBRUSH ContainerBrush(const Built& built) const;
+    HBRUSH BackBrush(HWND area) const;  // the window's or a control's own background
+    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
+    bool EraseBackground(HWND area, HDC dc) const;
+    HFONT FontFor(const FontDesign& font);
+    HBRUSH BrushFor(Colour colour);
+
+    const WindowDesign& design_;
+    int dpi_ = 96;
+    HWND focus_ = nullptr;
+    HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
+    HWND pressed_ = nullptr;  // where the left button went down, for a click
+    HBRUSH windowBack_ = nullptr;
+    std::vector<Built> controls_;
+    std::vector<std::pair<FontDesign, win32::UniqueGdiObject>> fonts_;
+    std::vector<std::pair<Colour, win32::UniqueGdiObject>> brushes_;
+};
+
+// Pictures, picture boxes, images and shapes: child windows that paint
+// themselves; a picture box holds controls and passes their requests on.
+class PictureControl : public WindowBase<PictureControl> {
+public:
+    PictureControl(DesignedWindow& owner, const ControlDesign& design);
+    HWND Create(HWND container, const PixelRect& place);
+
+private:
+    friend class WindowBase<PictureControl>;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC dc);
+
+    DesignedWindow& owner_;
+    const ControlDesign& design_;
+    win32::UniqueGdiObject bitmap_;
+    SIZE bitmapSize_{};
+};
+
+struct DesignedWindow::Built {
+    const ControlDesign* design;
+    HWND hwnd;
+    HBRUSH back;  // null: the kind's default
+    std::unique_ptr<PictureControl> picture;
+};
+
+}  // namespace tolvaro::ui

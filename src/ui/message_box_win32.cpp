@@ -1,0 +1,33 @@
+#include "ui/message_box_win32.h"
+
+#include <string>
+
+#include "platform/win32/system_library.h"
+
+namespace tolvaro::ui {
+namespace {
+
+UINT TypeOf(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::Question: return MB_ICONINFORMATION | MB_YESNO;
+        case BoxKind::Report: return MB_ICONEXCLAMATION | MB_OK;
+        case BoxKind::Information: return MB_ICONINFORMATION | MB_OK;
+        case BoxKind::Error: return MB_ICONERROR | MB_OK;
+        case BoxKind::Confirmation: return MB_OK;
+    }
+    return MB_OK;
+}
+
+}  // namespace
+
+int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text) {
+    const std::wstring body(text), title(kApplicationTitle);
+    return ::MessageBoxW(owner, body.c_str(), title.c_str(), TypeOf(kind));
+}
+
+void OpenPage(std::wstring_view address) {
+    const std::wstring file(address);
+    win32::deferred::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace tolvaro::ui

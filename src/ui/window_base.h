@@ -1,0 +1,64 @@
+#pragma once
+// The one window procedure of the program's windows: `this` arrives with
+// WM_NCCREATE, is kept with the window, and every message goes to the
+// derived class's HandleMessage; the handle is cleared at WM_NCDESTROY.
+#include <windows.h>
+
+#include "platform/win32/product_identity_win32.h"
+
+namespace tolvaro::ui {
+
+// Registers a window class of this module with the arrow cursor and no
+// background brush (the windows paint their own). Repeated calls are harmless.
+inline void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0) {
+    WNDCLASSEXW wc{sizeof wc};
+    wc.style = style;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = win32::ModuleInstance();
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    ::RegisterClassExW(&wc);
+}
+
+template <class T>
+class WindowBase {
+public:
+    HWND hwnd() const { return hwnd_; }
+
+protected:
+    WindowBase() = default;
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+    ~WindowBase() = default;
+
+    // Creates the window of class `className` (registered on first use) for this object.
+    HWND CreateAs(const wchar_t* className, UINT classStyle, DWORD exStyle, DWORD style, const wchar_t* caption,
+                  int x, int y, int width, int height, HWND parent, HMENU menuOrId) {
+        RegisterWindowClass(className, WindowProc, classStyle);
+        ::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
+                          win32::ModuleInstance(), static_cast<T*>(this));
+        return hwnd_;
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        T* self = nullptr;
+        if (message == WM_NCCREATE) {
+            self = static_cast<T*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            self->hwnd_ = hwnd;
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        } else {
+            self = reinterpret_cast<T*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        }
+        if (!self) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+        const LRESULT result = self->HandleMessage(message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            self->hwnd_ = nullptr;
+        }
+        return result;
+    }
+
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace tolvaro::ui
