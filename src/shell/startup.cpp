@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
 #include "shell/dispatch.h"
 #include "shell/shortcut_installer.h"
@@ -14,8 +15,8 @@ class Win32StartActions final : public IStartActions {
 public:
     void InstallStartMenuShortcut() override { shell::InstallStartMenuShortcut(); }
     void InstallDesktopShortcut() override { shell::InstallDesktopShortcut(); }
-    // The dialogs are not built yet: their switches open the main window.
-    void ShowCredits() override { shell::ShowMainWindow(); }
+    void ShowCredits() override { dialogs::ShowCredits(); }
+    // The About dialog is not built yet: its switch opens the main window.
     void ShowAbout() override { shell::ShowMainWindow(); }
     void ShowMainWindow() override { shell::ShowMainWindow(); }
 };

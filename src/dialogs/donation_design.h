@@ -1,0 +1,30 @@
+#pragma once
+// FRM_DONATION, the donation dialog: its design and its text.
+#include <span>
+#include <string_view>
+
+#include "ui/design.h"
+
+namespace tolvaro::dialogs {
+
+enum DonationId : int {
+    kIdTitleArea = 300,  // PIC_TITLE
+    kIdDonationPicture,  // ICO_RES
+    kIdSupportTitle,     // APPTITLE
+    kIdSupportLine,      // APPDESP
+    kIdTermsArea,        // PIC_TERMS
+    kIdThanksStrip,      // Label22
+    kIdDonationText,     // TXT_DONATION
+    kIdPayPal,           // CMDPAYPAL
+    kIdCoffee,           // CMDCOFFE
+    kIdLater,            // CMDLATER
+};
+
+const ui::WindowDesign& DonationDesign();
+
+// The pieces of the donation text in the order they are put in; each but the
+// last is followed by kDonationBreak.
+std::span<const std::wstring_view> DonationPieces();
+inline constexpr std::wstring_view kDonationBreak = L"\r\n\r\n";
+
+}  // namespace tolvaro::dialogs

@@ -1,0 +1,51 @@
+#include <windows.h>
+
+#include <string>
+
+#include "controls/window_icons.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/donation_design.h"
+#include "dialogs/web_addresses.h"
+#include "ui/designed_window.h"
+#include "ui/message_box_win32.h"
+#include "ui/window_registry.h"
+
+namespace tolvaro::dialogs {
+namespace {
+
+class DonationDialog final : public ui::DesignedWindow {
+public:
+    DonationDialog() : DesignedWindow(DonationDesign()) {}
+
+private:
+    void OnLoad() override {
+        controls::SetWindowIcons(hwnd(), L"ZDONATE", true);
+        FillDonationText();
+    }
+
+    // Each piece goes in at the insertion point, which then stands after it.
+    void FillDonationText() {
+        const HWND text = Control(kIdDonationText);
+        if (!text) return;
+        const auto pieces = DonationPieces();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            std::wstring piece(pieces[i]);
+            if (i + 1 < pieces.size()) piece += kDonationBreak;
+            ::SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+        }
+    }
+
+    void OnClick(int id) override {
+        switch (id) {
+            case kIdCoffee: ui::OpenPage(address::kBuyMeACoffee); return;
+            case kIdPayPal: ui::OpenPage(address::kPayPalDonation); return;
+            case kIdLater: Close(); return;
+        }
+    }
+};
+
+}  // namespace
+
+void ShowDonation() { ui::ShowWindowOnce<DonationDialog>(); }
+
+}  // namespace tolvaro::dialogs

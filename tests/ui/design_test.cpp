@@ -1,0 +1,112 @@
+// The rules every window's design must keep so that the kit builds it as designed.
+#include "ui/design.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "dialogs/credits_design.h"
+#include "dialogs/donation_design.h"
+#include "main_window/net_tweak_design.h"
+
+namespace tolvaro::ui {
+namespace {
+
+struct DesignCase {
+    const char* name;
+    const WindowDesign& (*design)();
+};
+
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryDesign : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
+    const WindowDesign& design = GetParam().design();
+    std::set<int> ids;
+    for (const auto& control : design.controls) {
+        EXPECT_TRUE(ids.insert(control.id).second) << "id twice: " << control.id;
+        // The standard ids would let Enter and Esc reach the window as clicks.
+        EXPECT_GT(control.id, 2);
+    }
+    // The controls are made in tab order; a container made later would leave its controls out.
+    std::set<int> made;
+    for (const ControlDesign* control : InTabOrder(design)) {
+        if (control->container != kNoContainer) {
+            EXPECT_TRUE(made.count(control->container)) << std::string(control->name.begin(), control->name.end());
+        }
+        made.insert(control->id);
+    }
+    int defaults = 0;
+    for (const auto& control : design.controls) defaults += control.isDefault ? 1 : 0;
+    EXPECT_LE(defaults, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryDesign,
+                         ::testing::Values(DesignCase{"NetTweak", main_window::NetTweakDesign},
+                                           DesignCase{"Credits", dialogs::CreditsDesign},
+                                           DesignCase{"Donation", dialogs::DonationDesign}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::wstring_view> TabCycle(const WindowDesign& design, bool backwards) {
+    std::vector<std::wstring_view> names;
+    const ControlDesign* at = FirstFocus(design);
+    const auto all = [](const ControlDesign&) { return true; };
+    for (std::size_t i = 0; at && i <= design.controls.size(); ++i) {
+        names.push_back(at->name);
+        at = NextInTabOrder(design, at, backwards, all);
+        if (at == FirstFocus(design)) break;
+    }
+    return names;
+}
+
+TEST(TabOrder, FollowsTheTablesAndSkipsWhatTakesNoFocus) {
+    using V = std::vector<std::wstring_view>;
+    EXPECT_EQ(TabCycle(main_window::NetTweakDesign(), false),
+              (V{L"CMD_TWEAK", L"CMD_SERVICE", L"CMD_RESETCMD", L"CMD_LOGOFF"}));
+    EXPECT_EQ(TabCycle(dialogs::CreditsDesign(), false), (V{L"CMD_AUTHOR", L"CMD_EXIT", L"CMD_EN", L"CMD_MY"}));
+    EXPECT_EQ(TabCycle(dialogs::CreditsDesign(), true), (V{L"CMD_AUTHOR", L"CMD_MY", L"CMD_EN", L"CMD_EXIT"}));
+    EXPECT_EQ(TabCycle(dialogs::DonationDesign(), false),
+              (V{L"PIC_TITLE", L"ICO_RES", L"PIC_TERMS", L"TXT_DONATION", L"CMDLATER", L"CMDPAYPAL", L"CMDCOFFE"}));
+}
+
+TEST(TabOrder, PassesOverWhatCannotTakeTheFocusNow) {
+    const WindowDesign& design = dialogs::CreditsDesign();
+    const ControlDesign* exit = FindControl(design, dialogs::kIdExit);
+    const auto noExit = [](const ControlDesign& c) { return c.id != dialogs::kIdExit; };
+    EXPECT_EQ(NextInTabOrder(design, FindControl(design, dialogs::kIdAuthor), false, noExit)->name, L"CMD_EN");
+    // From a control that has just gone, to the first or last.
+    EXPECT_EQ(NextInTabOrder(design, exit, false, noExit)->name, L"CMD_AUTHOR");
+    EXPECT_EQ(NextInTabOrder(design, nullptr, true, noExit)->name, L"CMD_MY");
+    EXPECT_EQ(NextInTabOrder(design, nullptr, false, [](const ControlDesign&) { return false; }), nullptr);
+}
+
+TEST(DefaultButton, IsTheOneTheTableMarks) {
+    EXPECT_EQ(DefaultButton(main_window::NetTweakDesign()), nullptr);
+    EXPECT_EQ(DefaultButton(dialogs::CreditsDesign())->name, L"CMD_EXIT");
+    EXPECT_EQ(DefaultButton(dialogs::DonationDesign())->name, L"CMDLATER");
+}
+
+TEST(Fonts, AControlWithoutOneTakesItsContainersThenTheWindows) {
+    const WindowDesign& donation = dialogs::DonationDesign();
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdPayPal)), (FontDesign{L"Arial", 8.25, true}));
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdDonationText)), (FontDesign{L"Tahoma", 8.25}));
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdSupportTitle)),
+              (FontDesign{L"Arial", 14.25, false, 178}));
+    const WindowDesign& credits = dialogs::CreditsDesign();
+    EXPECT_EQ(EffectiveFont(credits, *FindControl(credits, dialogs::kIdAuthor)), (FontDesign{L"Arial", 8.25}));
+}
+
+TEST(Pictures, TheFlagsBoxesHoldTheirPictureAndTheBorderAt96Dpi) {
+    const WindowDesign& credits = dialogs::CreditsDesign();
+    for (int id : {dialogs::kIdFlagMalay, dialogs::kIdFlagEnglish}) {
+        const PixelRect box = ToPixels(FindControl(credits, id)->place, 96);
+        EXPECT_EQ(box.Width(), 44 + 2);
+        EXPECT_EQ(box.Height(), 28 + 2);
+    }
+    EXPECT_EQ(ToPixels(FindControl(credits, dialogs::kIdPhoto)->place, 96).Width(), 90);
+}
+
+}  // namespace
+}  // namespace tolvaro::ui
