@@ -1,0 +1,127 @@
+// The credits dialog under Wine where it needs the screen and the user locale
+// to itself (run alone): the memory line in the user's locale, the flags, the
+// pop-up menu and its pages, and the keyboard, all by real input.
+#include <gtest/gtest.h>
+
+#include "credits_fixture.h"
+#include "dialogs/web_addresses.h"
+
+namespace tolvaro::dialogs {
+namespace {
+
+struct LocaleCase {
+    const char* name;
+    const wchar_t* locale;
+    const wchar_t* separator;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class CreditsInLocale : public CreditsDialog, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(CreditsInLocale, TheMemoryLineJoinsTodaysDateWithTheLocalesSeparator) {
+    const std::wstring line = L"\"" TOLVARO_EXE_PATH L"\" /matz";
+    ASSERT_TRUE(run.StartInLocale(TOLVARO_EXE_PATH, line, GetParam().locale));
+    HWND credits = run.WaitForWindow(kEnglishCaption, 20000);
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(EnglishCredits(), Today(), GetParam().separator));
+    // Switching the language reads the clock and the locale again.
+    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(MalayCredits(), Today(), GetParam().separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CreditsInLocale,
+                         ::testing::Values(LocaleCase{"UnitedStates", L"en_US.UTF-8", L"/"},
+                                           LocaleCase{"Germany", L"de_DE.UTF-8", L"."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using CreditsByHand = CreditsDialog;
+
+TEST_F(CreditsByHand, TheFlagsSwitchTheLanguageAndBack) {
+    HWND credits = StartCredits();
+    ASSERT_TRUE(credits);
+    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ExpectLanguage(credits, MalayCredits());
+    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
+    ASSERT_TRUE(CaptionBecomes(credits, kEnglishCaption));
+    ExpectLanguage(credits, EnglishCredits());
+    // The flag of the language shown sets the same texts again.
+    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
+    ::Sleep(300);
+    ExpectLanguage(credits, EnglishCredits());
+}
+
+TEST_F(CreditsByHand, ThePhotographAndTheAuthorButtonPopUpTheMenuWhoseItemsEachOpenTheirPageOnce) {
+    HWND credits = StartCredits();
+    ASSERT_TRUE(credits);
+    struct Way {
+        const char* what;
+        int control;
+        rig::MouseButton button;
+        int item;  // place in the menu, from 1
+        std::wstring_view page;
+    };
+    const Way ways[] = {
+        {"left click on the photograph", kIdPhoto, rig::MouseButton::Left, 1, address::kAuthorBlog},
+        {"right click on the photograph", kIdPhoto, rig::MouseButton::Right, 2, address::kAuthorFacebook},
+        {"left press on Author", kIdAuthor, rig::MouseButton::Left, 3, address::kAuthorYoutube},
+        {"right press on Author", kIdAuthor, rig::MouseButton::Right, 4, address::kAuthorAboutMe},
+    };
+    std::vector<std::wstring> expected;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        HWND control = Control(credits, way.control);
+        ASSERT_TRUE(way.control == kIdAuthor ? run.MouseDown(control, way.button) : run.ClickWith(control, way.button));
+        HWND menu = run.WaitForPopupMenu(5000);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(run.ChoosePopupMenuItem(menu, way.item));
+        expected.emplace_back(way.page);
+        EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected);
+        if (way.control == kIdAuthor) {
+            // Let the button go away from it, where no menu comes up.
+            ::SetCursorPos(0, 0);
+            INPUT up{};
+            up.type = INPUT_MOUSE;
+            up.mi.dwFlags = way.button == rig::MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+            ::SendInput(1, &up, sizeof up);
+            ::Sleep(200);
+        }
+    }
+    ::Sleep(500);
+    EXPECT_EQ(rig::OpenedPages(log), expected);  // once each
+    EXPECT_TRUE(::IsWindowVisible(credits));
+}
+
+TEST_F(CreditsByHand, EnterAndSpaceOnAuthorAndEscDoNothingEnterOnAFlagCloses) {
+    HWND credits = StartCredits();
+    ASSERT_TRUE(credits);
+    ASSERT_TRUE(FocusComesTo(Control(credits, kIdAuthor)));
+    for (WORD key : {VK_RETURN, VK_SPACE, VK_ESCAPE}) {
+        ASSERT_TRUE(run.PressKey(credits, key));
+        EXPECT_FALSE(run.WaitForPopupMenu(700)) << key;
+        EXPECT_TRUE(::IsWindowVisible(credits)) << key;
+    }
+    // Author, Close, then the flags: the English one first.
+    ASSERT_TRUE(run.PressKey(credits, VK_TAB));
+    ASSERT_TRUE(FocusComesTo(Control(credits, kIdExit)));
+    ASSERT_TRUE(run.PressKey(credits, VK_TAB));
+    ASSERT_TRUE(FocusComesTo(Control(credits, kIdFlagEnglish)));
+    ASSERT_TRUE(run.PressKey(credits, VK_RETURN));
+    EXPECT_TRUE(run.WaitForExit(10000));
+    EXPECT_TRUE(rig::OpenedPages(log).empty());
+}
+
+TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
+    HWND credits = StartHost(L"credits", kEnglishCaption);
+    ASSERT_TRUE(credits);
+    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ShowAgain(credits, rig::kShowCredits);
+    EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});
+    ExpectLanguage(credits, MalayCredits());
+}
+
+}  // namespace
+}  // namespace tolvaro::dialogs

@@ -1,0 +1,84 @@
+#pragma once
+// Runs of Tolvaro.exe and of the dialog host, with a log of their own for the
+// pages they open, and what the tests read of a dialog from outside.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_host.h"
+#include "rig/driver.h"
+#include "rig/rig.h"
+#include "ui/design.h"
+
+namespace tolvaro::dialogs {
+
+inline constexpr wchar_t kDialogHostPath[] = TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe";
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::SetCursorPos(0, 0); }
+
+    HWND StartAndWait(const std::wstring& exe, const std::wstring& arguments, const std::wstring& caption) {
+        if (!run.Start(exe, L"\"" + exe + L"\" " + arguments)) return nullptr;
+        return run.WaitForWindow(caption, 20000);
+    }
+    HWND StartHost(const wchar_t* dialog, const std::wstring& caption) {
+        return StartAndWait(kDialogHostPath, dialog, caption);
+    }
+    // The host shows the dialog again, as a second click on what opens it would.
+    void ShowAgain(HWND dialog, UINT which) {
+        ::PostThreadMessageW(::GetWindowThreadProcessId(dialog, nullptr), which, 0, 0);
+        ::Sleep(500);
+    }
+
+    static HWND Control(HWND dialog, int id) { return rig::TolvaroRun::Descendant(dialog, id); }
+    static std::wstring Text(HWND dialog, int id) { return rig::TolvaroRun::TextOf(Control(dialog, id)); }
+    static std::wstring Text(HWND window) { return rig::TolvaroRun::TextOf(window); }
+
+    // The visible top-level windows of the run, menus and tooltips left out.
+    std::vector<HWND> VisibleWindows() const {
+        struct Search {
+            DWORD pid;
+            std::vector<HWND> found;
+        } search{::GetProcessId(run.Process()), {}};
+        ::EnumWindows(
+            [](HWND hwnd, LPARAM param) {
+                auto* s = reinterpret_cast<Search*>(param);
+                DWORD pid = 0;
+                ::GetWindowThreadProcessId(hwnd, &pid);
+                if (pid == s->pid && ::IsWindowVisible(hwnd) && !(::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) &&
+                    !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !Text(hwnd).empty())
+                    s->found.push_back(hwnd);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    // Waits a while for the focus to land on the control.
+    bool FocusComesTo(HWND control) {
+        for (int i = 0; i < 100; ++i) {
+            if (run.FocusedControl() == control) return true;
+            ::Sleep(20);
+        }
+        return false;
+    }
+
+    // The client area in twips at the window's DPI, within a pixel.
+    static void ExpectClientArea(HWND window, int widthTwips, int heightTwips) {
+        HDC dc = ::GetDC(window);
+        const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+        ::ReleaseDC(window, dc);
+        RECT client;
+        ::GetClientRect(window, &client);
+        EXPECT_EQ(client.right, ui::TwipsToPixels(widthTwips, dpi));
+        EXPECT_EQ(client.bottom, ui::TwipsToPixels(heightTwips, dpi));
+    }
+
+    std::wstring log = rig::NewLogPath(L"dialogs");
+    rig::ScopedEnv logEnv{L"TOLVARO_RIG_LOG", log};
+    rig::TolvaroRun run;
+};
+
+}  // namespace tolvaro::dialogs
