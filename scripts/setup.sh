@@ -2,15 +2,40 @@
 # Installs what the build and the tests need, skipping what is already there.
 set -euo pipefail
 packages=(cmake g++ python3 googletest g++-mingw-w64-i686-posix mingw-w64-i686-dev
-          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils)
+          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils locales)
+# The tests start programs under these user locales; Wine takes the locale from
+# LANG only when glibc has it generated, and quietly falls back to en-US otherwise.
+locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
+
+# locale -a spells them en_US.utf8.
+have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/-//g')
+absent=()
+for l in "${locales[@]}"; do
+  norm=$(echo "$l" | tr '[:upper:]' '[:lower:]' | sed 's/-//g')
+  grep -qx "$norm" <<<"$have" || absent+=("$l")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+  echo "Generating locales: ${absent[*]}"
+  for l in "${absent[@]}"; do
+    # Kept in locale.gen, so that a later locale-gen does not drop them again.
+    if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+      $sudo sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $sudo locale-gen
+fi

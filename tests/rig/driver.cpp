@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "main_window/net_tweak_design.h"
+#include "rig/rig.h"
 
 namespace rig {
 namespace {
@@ -15,19 +16,6 @@ std::wstring ClassOf(HWND hwnd) {
     wchar_t name[256] = L"";
     ::GetClassNameW(hwnd, name, 256);
     return name;
-}
-
-// WM_GETTEXT across processes, bounded so that a busy program cannot hang the driver.
-std::wstring TextOf(HWND hwnd) {
-    DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) return {};
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
-                               5000, &copied))
-        return {};
-    text.resize(copied);
-    return text;
 }
 
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM list) {
@@ -183,6 +171,44 @@ BoxIcon ReadBoxIcon(HWND box) {
     return BoxIcon::Unknown;
 }
 
+// WM_GETTEXT across processes, bounded so that a busy program cannot hang the driver.
+std::wstring TolvaroRun::TextOf(HWND hwnd) {
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                               5000, &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+std::vector<HWND> TolvaroRun::Descendants(HWND top) { return ChildrenOf(top); }
+
+HWND TolvaroRun::Descendant(HWND top, int controlId) {
+    for (HWND hwnd : ChildrenOf(top))
+        if (::GetDlgCtrlID(hwnd) == controlId) return hwnd;
+    return nullptr;
+}
+
+HWND TolvaroRun::DescendantByText(HWND top, const std::wstring& text, const wchar_t* className) {
+    for (HWND hwnd : ChildrenOf(top)) {
+        // Class names are matched as Windows matches them, whatever the case.
+        if (className && ::lstrcmpiW(ClassOf(hwnd).c_str(), className) != 0) continue;
+        if (TextOf(hwnd) == text) return hwnd;
+    }
+    return nullptr;
+}
+
+bool TolvaroRun::WaitForWindowGone(HWND hwnd, DWORD timeoutMs) {
+    for (DWORD waited = 0;; waited += kPollMs) {
+        if (!::IsWindow(hwnd) || !::IsWindowVisible(hwnd)) return true;
+        if (waited >= timeoutMs) return false;
+        ::Sleep(kPollMs);
+    }
+}
+
 TolvaroRun::~TolvaroRun() {
     if (process_ && !WaitForExit(0)) {
         if (main_ && ::IsWindow(main_)) ::PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -198,8 +224,19 @@ bool TolvaroRun::Start(const std::wstring& exePath, const std::wstring& commandL
     if (!::CreateProcessW(exePath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
         return false;
     tolvaro::win32::UniqueHandle thread{info.hThread};
-    process_.reset(info.hProcess);
-    processId_ = info.dwProcessId;
+    return Adopt(tolvaro::win32::UniqueHandle{info.hProcess}, info.dwProcessId);
+}
+
+bool TolvaroRun::StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
+                               const std::wstring& locale) {
+    DWORD id = 0;
+    auto process = rig::StartInLocale(exePath, commandLine, locale, &id);
+    return process && Adopt(std::move(process), id);
+}
+
+bool TolvaroRun::Adopt(tolvaro::win32::UniqueHandle process, DWORD processId) {
+    process_ = std::move(process);
+    processId_ = processId;
     ::WaitForInputIdle(process_.get(), 10000);
     return true;
 }
@@ -249,13 +286,26 @@ void TolvaroRun::PointAt(HWND control) const {
 }
 
 bool TolvaroRun::MovePointerOver(HWND control) const {
-    RECT area;
-    ::GetWindowRect(control, &area);
-    const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-    ::SetForegroundWindow(main_);
+    POINT middle;
+    return PointerAt(control, middle);
+}
+
+// The control's top-level window comes to the front until nothing covers the
+// control's middle; then the real pointer goes there.
+bool TolvaroRun::PointerAt(HWND control, POINT& middle) const {
+    if (!control) return false;
+    const HWND top = ::GetAncestor(control, GA_ROOT);
+    ::SetForegroundWindow(top);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        if (::WindowFromPoint(middle) == control) return ::SetCursorPos(middle.x, middle.y) != FALSE;
-        ::SetWindowPos(main_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        RECT area;
+        ::GetWindowRect(control, &area);
+        middle = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+        if (::WindowFromPoint(middle) == control && ::SetCursorPos(middle.x, middle.y)) {
+            POINT now;
+            if (::GetCursorPos(&now) && now.x == middle.x && now.y == middle.y) return true;
+        }
+        ::SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ::SetForegroundWindow(top);
         ::Sleep(100);
     }
     return false;
@@ -268,10 +318,108 @@ std::wstring TolvaroRun::StatusText() const {
 }
 
 HWND TolvaroRun::FocusedControl() const {
-    if (!main_) return nullptr;
+    HWND any = main_;
+    if (!any) any = AnyVisibleWindow();
+    if (!any) {
+        const auto windows = TopLevelWindows();
+        if (!windows.empty()) any = windows.front();
+    }
+    if (!any) return nullptr;
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(main_, nullptr), &info) ? info.hwndFocus : nullptr;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(any, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+namespace {
+
+bool IsExtendedKey(WORD vk) {
+    switch (vk) {
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END:
+        case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_APPS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Down and up in one SendInput, so that nothing from elsewhere comes between them.
+bool SendKey(WORD vk) {
+    INPUT keys[2]{};
+    for (int i = 0; i < 2; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vk;
+        keys[i].ki.wScan = static_cast<WORD>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        keys[i].ki.dwFlags = (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0) | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    return ::SendInput(2, keys, sizeof(INPUT)) == 2;
+}
+
+bool BringToFront(HWND top) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::GetForegroundWindow() == top) return true;
+        ::SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ::SetForegroundWindow(top);
+        ::Sleep(100);
+    }
+    return false;
+}
+
+// Keys reach the thread that is in front: the menu's, whose owner stays in front
+// while it shows (bringing another window forward would close the menu).
+bool MenuInFront(HWND menu) {
+    const HWND front = ::GetForegroundWindow();
+    return ::IsWindowVisible(menu) && front &&
+           ::GetWindowThreadProcessId(front, nullptr) == ::GetWindowThreadProcessId(menu, nullptr);
+}
+
+}  // namespace
+
+bool TolvaroRun::PressKey(HWND window, WORD vk) const {
+    const HWND top = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
+    return top && BringToFront(top) && SendKey(vk);
+}
+
+bool TolvaroRun::MouseButtonAt(HWND control, MouseButton button, bool down, bool up) const {
+    POINT middle;
+    if (!PointerAt(control, middle)) return false;
+    const bool left = button == MouseButton::Left;
+    INPUT events[2]{};
+    UINT count = 0;
+    // At the pointer, where PointerAt put it: no coordinates to scale.
+    if (down) events[count++].mi.dwFlags = left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+    if (up) events[count++].mi.dwFlags = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+    for (UINT i = 0; i < count; ++i) events[i].type = INPUT_MOUSE;
+    return ::SendInput(count, events, sizeof(INPUT)) == count;
+}
+
+bool TolvaroRun::ClickWith(HWND control, MouseButton button) const {
+    return MouseButtonAt(control, button, true, true);
+}
+bool TolvaroRun::MouseDown(HWND control, MouseButton button) const {
+    return MouseButtonAt(control, button, true, false);
+}
+bool TolvaroRun::MouseUp(HWND control, MouseButton button) const {
+    return MouseButtonAt(control, button, false, true);
+}
+
+HWND TolvaroRun::WaitForPopupMenu(DWORD timeoutMs) {
+    for (DWORD waited = 0;; waited += kPollMs) {
+        for (HWND hwnd : TopLevelWindows())
+            if (ClassOf(hwnd) == L"#32768" && ::IsWindowVisible(hwnd)) return hwnd;
+        if (waited >= timeoutMs || (process_ && WaitForExit(0))) return nullptr;
+        ::Sleep(kPollMs);
+    }
+}
+
+bool TolvaroRun::ChoosePopupMenuItem(HWND menu, int place, DWORD timeoutMs) const {
+    if (place < 1 || !MenuInFront(menu)) return false;
+    for (int i = 0; i < place; ++i)
+        if (!SendKey(VK_DOWN)) return false;
+    return SendKey(VK_RETURN) && WaitForWindowGone(menu, timeoutMs);
+}
+
+bool TolvaroRun::ClosePopupMenu(HWND menu, DWORD timeoutMs) const {
+    return MenuInFront(menu) && SendKey(VK_ESCAPE) && WaitForWindowGone(menu, timeoutMs);
 }
 
 std::optional<MessageBoxView> TolvaroRun::WaitForMessageBox(DWORD timeoutMs) {

@@ -23,6 +23,8 @@ struct MessageBoxView {
     std::vector<int> buttons;  // IDOK, IDYES, IDNO, ... from left to right
 };
 
+enum class MouseButton { Left, Right };
+
 // The caption the main window carries once it has loaded.
 inline constexpr wchar_t kMainCaption[] = L"Tolvaro : Main Menu";
 
@@ -37,6 +39,9 @@ public:
 
     // Starts exePath with this whole command line (the program's path included).
     bool Start(const std::wstring& exePath, const std::wstring& commandLine);
+    // The same under a user locale of its own ("de_DE.UTF-8"); see StartInLocale
+    // in rig.h for how, and for the lock such a test needs.
+    bool StartInLocale(const std::wstring& exePath, const std::wstring& commandLine, const std::wstring& locale);
 
     // A visible top-level window of the run with this caption, once it appears.
     HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs);
@@ -56,6 +61,36 @@ public:
     // The control that has the keyboard focus in the run's GUI thread.
     HWND FocusedControl() const;
 
+    // Any window: its text (a bounded WM_GETTEXT, so that a busy program cannot
+    // hang the driver), and its controls at every depth, since controls inside a
+    // container picture box are not children of the top-level window.
+    static std::wstring TextOf(HWND hwnd);
+    static std::vector<HWND> Descendants(HWND top);
+    static HWND Descendant(HWND top, int controlId);
+    // The first with this text and, when given, this window class.
+    static HWND DescendantByText(HWND top, const std::wstring& text, const wchar_t* className = nullptr);
+    // Destroyed or hidden.
+    static bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs);
+
+    // Real input, as the system gets it from the keyboard and the mouse. It goes
+    // to whatever is in front, and another test's window comes to the front as it
+    // opens (and closes an open pop-up menu): a test with real input runs alone,
+    // RUN_SERIAL.
+    // The window's top-level window comes to the front first; then the key goes down and up.
+    bool PressKey(HWND window, WORD vk) const;
+    // The real pointer moves to the middle of the control, once the control is
+    // what is under it there; then the button goes down and up, or only one of them.
+    bool ClickWith(HWND control, MouseButton button) const;
+    bool MouseDown(HWND control, MouseButton button) const;
+    bool MouseUp(HWND control, MouseButton button) const;
+
+    // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
+    // its item at this place, from 1, by the keys a user would press: Down as
+    // often (separators are passed over and do not count), then Enter. Esc closes it.
+    HWND WaitForPopupMenu(DWORD timeoutMs);
+    bool ChoosePopupMenuItem(HWND menu, int place, DWORD timeoutMs = 5000) const;
+    bool ClosePopupMenu(HWND menu, DWORD timeoutMs = 5000) const;
+
     std::optional<MessageBoxView> WaitForMessageBox(DWORD timeoutMs);
     // Clicks the box's button and waits until the box has gone.
     bool Answer(const MessageBoxView& box, int buttonId, DWORD timeoutMs = 10000);
@@ -66,6 +101,9 @@ public:
 
 private:
     std::vector<HWND> TopLevelWindows() const;
+    bool Adopt(tolvaro::win32::UniqueHandle process, DWORD processId);
+    bool PointerAt(HWND control, POINT& middle) const;
+    bool MouseButtonAt(HWND control, MouseButton button, bool down, bool up) const;
 
     tolvaro::win32::UniqueHandle process_;
     DWORD processId_ = 0;

@@ -1,5 +1,6 @@
-// Stands in for a network tool (netsh, ipconfig, nbtstat, ...), the editor and
-// wineboot. It records how it was started, and behaves as the test asks
+// Stands in for a network tool (netsh, ipconfig, nbtstat, ...), the editor,
+// wineboot and the web browser. It records how it was started and under which
+// user locale, and behaves as the test asks
 // through variables inherited from the process that started it:
 //   TOLVARO_RIG_LOG         file to append the record to
 //   TOLVARO_FAKE_SLEEP_MS   how long to run
@@ -70,8 +71,13 @@ int wmain() {
     const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
 
     rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line, OwnPath()});
+    wchar_t locale[LOCALE_NAME_MAX_LENGTH] = L"", dateSeparator[8] = L"";
+    ::GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
+    ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, dateSeparator, 8);
+    rig::AppendRecord(log, {L"locale", name, locale, dateSeparator});
 
     if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot();
+    if (name == L"browser") rig::AppendRecord(log, {L"opened", name, FirstArgument(line)});
     if (name == L"notepad") {
         const std::wstring file = FirstArgument(line);
         rig::AppendRecord(log, {L"opened", name, file, rig::FileHasSnapshot(file) ? L"complete" : L"incomplete"});

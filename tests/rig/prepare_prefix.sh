@@ -31,6 +31,11 @@ done
 rm -f "$sys32/proxycfg.exe"
 cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
 cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"
+# Web pages open in the fake browser, which records the address.
+cp "$build/tests/rig/fake_browser.exe" "$rigdir/browser.exe"
+for scheme in http https; do
+  wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d '"C:\tolvaro-rig\browser.exe" "%1"' /f >/dev/null 2>&1
+done
 : > "$rigdir/services.log"
 for name in Netman TapiSrv; do
   wine sc query "$name" >/dev/null 2>&1 ||

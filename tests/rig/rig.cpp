@@ -1,5 +1,10 @@
 #include "rig/rig.h"
 
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cwctype>
+
 namespace rig {
 
 ScopedEnv::ScopedEnv(const wchar_t* name, const std::wstring& value) : name_(name) {
@@ -68,6 +73,108 @@ std::vector<Record> RecordsOf(const std::wstring& logPath, const std::wstring& k
     for (auto& record : ReadRecords(logPath))
         if (record[0] == kind) matching.push_back(std::move(record));
     return matching;
+}
+
+std::vector<Record> WaitForRecords(const std::wstring& logPath, const std::wstring& kind, std::size_t count,
+                                   DWORD timeoutMs) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        auto records = RecordsOf(logPath, kind);
+        if (records.size() >= count || ::GetTickCount() - start >= timeoutMs) return records;
+        ::Sleep(10);
+    }
+}
+
+namespace {
+std::vector<std::wstring> PagesIn(const std::vector<Record>& opened) {
+    std::vector<std::wstring> pages;
+    for (const auto& record : opened)
+        if (record[1] == L"browser") pages.push_back(record[2]);
+    return pages;
+}
+}  // namespace
+
+std::vector<std::wstring> OpenedPages(const std::wstring& logPath) { return PagesIn(RecordsOf(logPath, L"opened")); }
+
+std::vector<std::wstring> WaitForOpenedPages(const std::wstring& logPath, std::size_t count, DWORD timeoutMs) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        auto pages = OpenedPages(logPath);
+        if (pages.size() >= count || ::GetTickCount() - start >= timeoutMs) return pages;
+        ::Sleep(10);
+    }
+}
+
+namespace {
+
+std::wstring Lower(std::wstring text) {
+    for (auto& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+}
+
+std::wstring EnvOr(const wchar_t* name, const wchar_t* otherwise) {
+    wchar_t buffer[4096];
+    const DWORD n = ::GetEnvironmentVariableW(name, buffer, 4096);
+    return n > 0 && n < 4096 ? std::wstring(buffer, n) : std::wstring(otherwise);
+}
+
+// Unix paths as Wine's Z: drive shows them.
+std::wstring OnDriveZ(std::wstring unixPath) {
+    std::replace(unixPath.begin(), unixPath.end(), L'/', L'\\');
+    return L"Z:" + unixPath;
+}
+
+std::wstring ImagePath(HANDLE process) {
+    wchar_t path[MAX_PATH];
+    DWORD size = MAX_PATH;
+    return ::QueryFullProcessImageNameW(process, 0, path, &size) ? std::wstring(path, size) : std::wstring();
+}
+
+std::vector<DWORD> ProcessIds() {
+    std::vector<DWORD> ids;
+    tolvaro::win32::UniqueHandle snapshot{::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)};
+    if (!snapshot) return ids;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry))
+        ids.push_back(entry.th32ProcessID);
+    return ids;
+}
+
+}  // namespace
+
+tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
+                                           const std::wstring& locale, DWORD* processId) {
+    wchar_t full[MAX_PATH];
+    const DWORD n = ::GetFullPathNameW(exePath.c_str(), MAX_PATH, full, nullptr);
+    const std::wstring wanted = Lower(n > 0 && n < MAX_PATH ? std::wstring(full, n) : exePath);
+    std::vector<DWORD> before = ProcessIds();
+    std::sort(before.begin(), before.end());
+
+    const std::wstring overrides = EnvOr(L"WINEDLLOVERRIDES", L"");
+    std::wstring line = L"/usr/bin/env LANG=" + locale + L" LC_ALL=" + locale;
+    if (!overrides.empty()) line += L" \"WINEDLLOVERRIDES=" + overrides + L"\"";
+    line += L" \"" + EnvOr(L"WINELOADER", L"/usr/bin/wine") + L"\" " + commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    // A Unix program: Wine gives back no process, only success.
+    if (!::CreateProcessW(OnDriveZ(L"/usr/bin/env").c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &info))
+        return {};
+    if (info.hThread) ::CloseHandle(info.hThread);
+    if (info.hProcess) ::CloseHandle(info.hProcess);
+
+    for (DWORD started = ::GetTickCount(); ::GetTickCount() - started < 20000; ::Sleep(10)) {
+        for (DWORD id : ProcessIds()) {
+            if (std::binary_search(before.begin(), before.end(), id)) continue;
+            tolvaro::win32::UniqueHandle process{::OpenProcess(PROCESS_ALL_ACCESS, FALSE, id)};
+            if (!process || Lower(ImagePath(process.get())) != wanted) continue;
+            if (processId) *processId = id;
+            return process;
+        }
+    }
+    return {};
 }
 
 }  // namespace rig

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/unique_handle.h"
 #include "rig/rig_log.h"
 #include "rig/rig_paths.h"
 
@@ -44,5 +45,48 @@ ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& c
 // Records of the rig's test services, which every test service appends to.
 std::wstring ServiceLogPath();
 std::vector<Record> RecordsOf(const std::wstring& logPath, const std::wstring& kind);
+// Waits until the log holds at least count records of this kind, and returns
+// what it holds then (fewer when the time ran out). A program started by
+// another may write only after the call that started it has returned.
+std::vector<Record> WaitForRecords(const std::wstring& logPath, const std::wstring& kind, std::size_t count,
+                                   DWORD timeoutMs = 10000);
+
+// Web pages: in the prefix, http and https addresses open in the rig's fake
+// browser (C:\tolvaro-rig\browser.exe), which records each address in the log
+// that TOLVARO_RIG_LOG names in the environment it inherits, also through a
+// program in between. ShellExecuteW returns before the browser has run (the
+// record comes some 50 ms later, more under load, and also when the program
+// that asked has ended): wait for the pages, then check there were no more.
+std::vector<std::wstring> OpenedPages(const std::wstring& logPath);
+std::vector<std::wstring> WaitForOpenedPages(const std::wstring& logPath, std::size_t count,
+                                             DWORD timeoutMs = 10000);
+
+// A program's user locale. Wine takes it from the Unix environment the process
+// starts with (LANG, or LC_ALL over it), and only for a locale glibc has
+// generated (scripts/setup.sh generates en_US, en_GB and de_DE .UTF-8); any
+// other falls back to en-US without a word. A Windows program cannot give its
+// child another one: CreateProcess hands on the Unix environment Wine started
+// with, whatever SetEnvironmentVariable (so ScopedEnv) changed, and neither
+// WINEUSERLOCALE nor HKCU\Control Panel\International chooses it. What works
+// is starting a Unix program, for which Wine makes the Unix environment from
+// the Windows one: StartInLocale has /usr/bin/env start Wine's loader with LANG
+// and LC_ALL set (and WINEDLLOVERRIDES, which Wine leaves out), then finds the
+// program by its path (it runs some 35 ms later; its first record in a log
+// comes, as from a plain start, after some 90 ms). Wine makes its command line
+// from the arguments: blanks between them become one, and trailing ones go.
+//
+// Measured, GetUserDefaultLocaleName and LOCALE_SDATE: en_US.UTF-8 en-US "/",
+// de_DE.UTF-8 de-DE ".", en_GB.UTF-8 en-GB "/". A process that starts in
+// another locale than that registry key names writes its own formats there,
+// for the whole prefix, and a program reads each format from there when it
+// first needs it. So a program in one locale can get the formats of another
+// started after it (any other test's programs, and the tests themselves, run
+// in the session's locale, en-US here): a test that starts a program in
+// another locale, or checks what depends on the user locale, runs alone
+// (RUN_SERIAL). Later tests are not affected: their own processes write their
+// locale back as they start. The test itself computes what it expects with a
+// named locale (GetDateFormatEx(L"de-DE", ...)), not the user's.
+tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
+                                           const std::wstring& locale, DWORD* processId = nullptr);
 
 }  // namespace rig
