@@ -38,21 +38,8 @@ protected:
 
     // The visible top-level windows of the run, menus and tooltips left out.
     std::vector<HWND> VisibleWindows() const {
-        struct Search {
-            DWORD pid;
-            std::vector<HWND> found;
-        } search{::GetProcessId(run.Process()), {}};
-        ::EnumWindows(
-            [](HWND hwnd, LPARAM param) {
-                auto* s = reinterpret_cast<Search*>(param);
-                DWORD pid = 0;
-                ::GetWindowThreadProcessId(hwnd, &pid);
-                if (pid == s->pid && ::IsWindowVisible(hwnd) && !(::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) &&
-                    !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !Text(hwnd).empty())
-                    s->found.push_back(hwnd);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        Search search{::GetProcessId(run.Process()), {}};
+        ::EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
 
@@ -74,6 +61,20 @@ protected:
         ::GetClientRect(window, &client);
         EXPECT_EQ(client.right, ui::TwipsToPixels(widthTwips, dpi));
         EXPECT_EQ(client.bottom, ui::TwipsToPixels(heightTwips, dpi));
+    }
+
+    struct Search {
+        DWORD pid;
+        std::vector<HWND> found;
+    };
+    static BOOL CALLBACK CollectVisible(HWND hwnd, LPARAM param) {
+        auto* search = reinterpret_cast<Search*>(param);
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(hwnd, &pid);
+        if (pid == search->pid && ::IsWindowVisible(hwnd) && !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) &&
+            !Text(hwnd).empty())
+            search->found.push_back(hwnd);
+        return TRUE;
     }
 
     std::wstring log = rig::NewLogPath(L"dialogs");

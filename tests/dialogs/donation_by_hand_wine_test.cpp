@@ -27,7 +27,9 @@ TEST_F(DonationByHand, TabFollowsTheTableAndEnterPressesTheFocusedButton) {
     const int order[] = {kIdTitleArea, kIdDonationPicture, kIdTermsArea, kIdDonationText, kIdLater, kIdPayPal};
     for (int id : order) {
         ASSERT_TRUE(FocusComesTo(Control(donation, id))) << id;
-        if (id != kIdPayPal) ASSERT_TRUE(run.PressKey(donation, VK_TAB));
+        if (id != kIdPayPal) {
+            ASSERT_TRUE(run.PressKey(donation, VK_TAB));
+        }
     }
     ASSERT_TRUE(run.PressKey(donation, VK_RETURN));
     EXPECT_EQ(rig::WaitForOpenedPages(log, 1), std::vector<std::wstring>{std::wstring(address::kPayPalDonation)});
