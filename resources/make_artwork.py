@@ -125,6 +125,16 @@ class Without:
         return p in self.shape and p not in self.cut
 
 
+class Union:
+    """Every point in any of the shapes."""
+
+    def __init__(self, *shapes):
+        self.shapes = shapes
+
+    def __contains__(self, p):
+        return any(p in shape for shape in self.shapes)
+
+
 def rect(x0, y0, x1, y1):
     return Polygon((x0, y0), (x1, y0), (x1, y1), (x0, y1))
 
@@ -137,6 +147,15 @@ def star(cx, cy, outer, inner, points, turn=-90):
         r = outer if i % 2 == 0 else inner
         corners.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return Polygon(*corners)
+
+
+def heart(cx, cy, size):
+    """The donation icon's heart, two lobes over a point, scaled by size about
+    (cx, cy); at size 1 and (0.5, 0.535) it is the icon's own."""
+    lobe_y, lobe_r = cy - 0.165 * size, 0.21 * size
+    return Union(Circle(cx - 0.19 * size, lobe_y, lobe_r), Circle(cx + 0.19 * size, lobe_y, lobe_r),
+                 Polygon((cx - 0.385 * size, cy - 0.085 * size), (cx + 0.385 * size, cy - 0.085 * size),
+                         (cx, cy + 0.375 * size)))
 
 
 def blend(c0, c1, t):
@@ -279,14 +298,29 @@ def flag_my(w):
     and a blue canton with a yellow crescent and star."""
     yellow, blue = (255, 204, 0), (1, 0, 102)
     middle = 4 / 14
-    layers = [
+    return [
         (star(0.56, middle, 0.17, 0.08, 14), yellow),
         (Without(Circle(0.3, middle, 0.225), Circle(0.35, middle, 0.19)), yellow),
         (rect(0, 0, w / 2, 8 / 14), blue),
-    ]
-    for i in range(14):
-        layers.append((rect(0, i / 14, w, (i + 1) / 14), (204, 0, 1) if i % 2 == 0 else WHITE))
-    return layers
+    ] + malaysian_stripes(w)
+
+
+def flag_my_small(w):
+    """The flag of Malaysia for 14 pixels high, one to a stripe: the crescent
+    thickened and set on whole pixels, and the star a little rounder, so that
+    neither blurs into the blue."""
+    yellow, blue = (255, 204, 0), (1, 0, 102)
+    middle = 4 / 14
+    return [
+        (star(8 / 14, middle, 2.4 / 14, 1.5 / 14, 14), yellow),
+        (Without(Circle(4 / 14, middle, 3 / 14), Circle(5.2 / 14, middle, 2.5 / 14)), yellow),
+        (rect(0, 0, w / 2, 8 / 14), blue),
+    ] + malaysian_stripes(w)
+
+
+def malaysian_stripes(w):
+    """The fourteen red and white stripes, red at the top, w wide and 1 high."""
+    return [(rect(0, i / 14, w, (i + 1) / 14), (204, 0, 1) if i % 2 == 0 else WHITE) for i in range(14)]
 
 
 def flag_en(w):
@@ -341,6 +375,32 @@ def donation():
         (coin, rim),
     ]
     return layers
+
+
+def account():
+    """The About dialog's administrator picture: a person's head and shoulders
+    in white on a blue disc, a rim of blue kept below them so that the disc
+    stays whole on a white dialog."""
+    light = (250, 252, 255)
+    head = (0.5, 0.385)
+    return [
+        (Circle(*head, 0.15), light),
+        # A ring of blue parts the head from the shoulders.
+        (Within(Without(Ellipse(0.5, 0.92, 0.3, 0.3), Circle(*head, 0.19)), Circle(0.5, 0.5, 0.41)), light),
+        (Circle(0.5, 0.5, 0.47), Radial(0.36, 0.3, 0.7, (92, 160, 236), (28, 88, 176))),
+    ]
+
+
+def donate():
+    """The banner's donate picture: a red heart on a gold coin, on white."""
+    gold, rim = (246, 196, 48), (190, 132, 18)
+    return [
+        (Ellipse(0.38, 0.4, 0.05, 0.03), (255, 180, 180)),
+        (heart(0.5, 0.53, 0.56), Linear(0.3, 0.3, (236, 64, 72), 0.66, 0.76, (178, 22, 36))),
+        (Without(Circle(0.5, 0.5, 0.4), Circle(0.5, 0.5, 0.36)), rim),
+        (Circle(0.5, 0.5, 0.43), Radial(0.38, 0.32, 0.5, (255, 228, 124), gold)),
+        (Circle(0.5, 0.5, 0.48), rim),
+    ]
 
 
 # ---------------------------------------------------------------- raster
@@ -523,6 +583,9 @@ def artwork():
         'flag_my.bmp': lambda: bmp_file(flag_my(44 / 28), 44, 28),
         'flag_en.bmp': lambda: bmp_file(flag_en(44 / 28), 44, 28),
         'donation.bmp': lambda: bmp_file(donation(), 42, 42),
+        'account.bmp': lambda: bmp_file(account(), 32, 32),
+        'flag_my_small.bmp': lambda: bmp_file(flag_my_small(22 / 14), 22, 14),
+        'donate.bmp': lambda: bmp_file(donate(), 32, 32),
     }
 
 

@@ -158,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BitmapCase{"ARDENO", L"ARDENO", 90, 90},
                       BitmapCase{"FLAG_MY", L"FLAG_MY", 44, 28},
                       BitmapCase{"FLAG_EN", L"FLAG_EN", 44, 28},
-                      BitmapCase{"DONATION", L"DONATION", 42, 42}),
+                      BitmapCase{"DONATION", L"DONATION", 42, 42},
+                      BitmapCase{"ACCOUNT", L"ACCOUNT", 32, 32},
+                      BitmapCase{"FLAG_MY_SMALL", L"FLAG_MY_SMALL", 22, 14},
+                      BitmapCase{"DONATE", L"DONATE", 32, 32}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TolvaroResources, TheManifestAsksForTheHighestLevelCommonControls6AndVistaToWindows11) {
