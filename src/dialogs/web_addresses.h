@@ -19,4 +19,19 @@ inline constexpr std::wstring_view kAuthorMailOther = L"ardeno.maratine [at] myv
 inline constexpr std::wstring_view kBuyMeACoffee = L"https://www.buymeacoffee.com/pellorin.enterprise";
 inline constexpr std::wstring_view kPayPalDonation = L"https://www.paypal.com/donate/?hosted_button_id=PELLORIN-ZELQ";
 
+// The About dialog's links; each link label shows the address it opens.
+inline constexpr std::wstring_view kMakerWebsite = L"https://vestmoor.example";
+inline constexpr std::wstring_view kMakerBlog = L"https://myvestmoor-zelq.blogspot.com/";
+inline constexpr std::wstring_view kMalaysiaArticle = L"https://en.wikipedia.org/wiki/Malaysia";
+
+// The maker's contacts, at the end of the terms.
+inline constexpr std::wstring_view kMakerMail = L"support@myvestmoor.example";
+inline constexpr std::wstring_view kMakerMailOther = L"pellorin.enterprise@pellorin.example";
+
+// Where the separate updater program would be downloaded from. Kept as
+// chosen and never used: the program downloads nothing.
+inline constexpr std::wstring_view kUpdaterDefaultServer = L"http://www.myvestmoor.example/download/PIVLET.EXE";
+inline constexpr std::wstring_view kUpdaterMirrorServer =
+    L"http://ardeno-corvel.freehost.example/download/PIVLET.EXE";
+
 }  // namespace tolvaro::dialogs::address

@@ -16,8 +16,7 @@ public:
     void InstallStartMenuShortcut() override { shell::InstallStartMenuShortcut(); }
     void InstallDesktopShortcut() override { shell::InstallDesktopShortcut(); }
     void ShowCredits() override { dialogs::ShowCredits(); }
-    // The About dialog is not built yet: its switch opens the main window.
-    void ShowAbout() override { shell::ShowMainWindow(); }
+    void ShowAbout() override { dialogs::ShowAbout(); }
     void ShowMainWindow() override { shell::ShowMainWindow(); }
 };
 

@@ -9,6 +9,10 @@ int TwipsToPixels(int twips, int dpi) {
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
 }
 
+int TwipsToPixels(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
+
+double PixelsToTwips(int pixels, int dpi) { return static_cast<double>(pixels) * kTwipsPerInch / dpi; }
+
 PixelRect ToPixels(const TwipRect& place, int dpi) {
     // Each edge rounded on its own, so that controls that touch in twips touch in pixels.
     const int left = TwipsToPixels(place.left, dpi);
@@ -65,8 +69,15 @@ const ControlDesign* DefaultButton(const WindowDesign& window) {
     return nullptr;
 }
 
+bool ShownByDesign(const WindowDesign& window, const ControlDesign& control) {
+    for (const ControlDesign* c = &control; c; c = FindControl(window, c->container))
+        if (!c->visible) return false;
+    return true;
+}
+
 const ControlDesign* FirstFocus(const WindowDesign& window) {
-    return NextInTabOrder(window, nullptr, false, [](const ControlDesign&) { return true; });
+    return NextInTabOrder(window, nullptr, false,
+                          [&window](const ControlDesign& c) { return ShownByDesign(window, c); });
 }
 
 }  // namespace tolvaro::ui

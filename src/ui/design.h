@@ -71,6 +71,7 @@ struct ControlDesign {
     int container = kNoContainer;  // id of the control that holds it
     TwipRect place;                // relative to the container
     int tabIndex = 0;
+    bool visible = true;
     std::wstring_view caption;  // for the status line: its saved text
     std::optional<FontDesign> font;    // absent: the container's font
     std::optional<Colour> backColour;  // absent: the kind's own default
@@ -85,7 +86,7 @@ struct ControlDesign {
     bool readOnly = false;  // still selectable and copyable
     bool verticalScroll = false;
     // Pictures, picture boxes and images.
-    std::wstring_view picture;  // bitmap resource name; empty: none
+    std::wstring_view picture;  // bitmap resource name ("#100" for a number); empty: none
     bool flatBorder = false;    // one pixel wide
     bool tabStop = false;       // picture boxes and images that take the focus
     // Shapes: the border colour; the fill is the back colour.
@@ -132,6 +133,9 @@ struct WindowDesign {
 
 // Rounded to the nearest pixel.
 int TwipsToPixels(int twips, int dpi);
+// For places worked out in exact fractions of a twip: rounded once, here.
+int TwipsToPixels(double twips, int dpi);
+double PixelsToTwips(int pixels, int dpi);
 PixelRect ToPixels(const TwipRect& place, int dpi);
 // The height for a font request, negative: the character height, as Windows takes it.
 int FontHeightPixels(double points, int dpi);
@@ -151,7 +155,10 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window);
 bool TakesFocus(const ControlDesign& control);
 // The one default button, or null.
 const ControlDesign* DefaultButton(const WindowDesign& window);
-// The control that holds the focus when the window opens: the first in tab order that takes it.
+// Whether the control and every container round it are visible as designed.
+bool ShownByDesign(const WindowDesign& window, const ControlDesign& control);
+// The control that holds the focus when the window opens: the first in tab
+// order that takes it and is shown.
 const ControlDesign* FirstFocus(const WindowDesign& window);
 // Where Tab (or Shift+Tab when backwards) moves the focus from `from` (null:
 // from nowhere), wrapping round; null when no control takes the focus.

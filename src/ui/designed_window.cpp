@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -209,8 +211,10 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     const std::wstring caption(control.caption);
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
     const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
+    // Siblings clip each other: where they overlap, the one made first is on top.
+    const DWORD shown = (control.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
     const auto make = [&](const wchar_t* cls, DWORD exStyle, DWORD style) {
-        return ::CreateWindowExW(exStyle, cls, caption.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+        return ::CreateWindowExW(exStyle, cls, caption.c_str(), WS_CHILD | shown | style, place.left, place.top,
                                  place.Width(), place.Height(), container, id, win32::ModuleInstance(), nullptr);
     };
     HWND hwnd = nullptr;
@@ -250,24 +254,36 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     return hwnd;
 }
 
+bool DesignedWindow::EnsureTooltipWindow() {
+    if (!tooltip_)
+        tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                     win32::ModuleInstance(), nullptr);
+    return tooltip_ != nullptr;
+}
+
 void DesignedWindow::AddTooltips() {
-    for (const Built& built : controls_) {
-        if (built.design->tooltip.empty()) continue;
-        if (!tooltip_) {
-            tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                         win32::ModuleInstance(), nullptr);
-            if (!tooltip_) return;
-        }
-        std::wstring tip(built.design->tooltip);
-        TOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = hwnd_;
-        tool.uId = reinterpret_cast<UINT_PTR>(built.hwnd);
-        tool.lpszText = tip.data();
-        ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    for (const Built& built : controls_)
+        if (!built.design->tooltip.empty()) SetTooltip(built.design->id, built.design->tooltip);
+}
+
+void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
+    const HWND control = Control(id);
+    if (!control || !EnsureTooltipWindow()) return;
+    std::wstring tip(text);
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = tip.data();
+    // Added on first use, its text changed after that.
+    TOOLINFOW known{};
+    known.cbSize = TTTOOLINFOW_V2_SIZE;
+    known.hwnd = hwnd_;
+    known.uId = tool.uId;
+    const bool added = ::SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
+    ::SendMessageW(tooltip_, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void DesignedWindow::SizeToText(const Built& built) {
@@ -319,6 +335,41 @@ std::wstring DesignedWindow::ControlText(int id) const {
 void DesignedWindow::SetCaption(std::wstring_view caption) {
     const std::wstring value(caption);
     ::SetWindowTextW(hwnd_, value.c_str());
+}
+
+void DesignedWindow::ShowControl(int id, bool shown) {
+    if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+}
+
+bool DesignedWindow::IsControlShown(int id) const {
+    const HWND control = Control(id);
+    return control && (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE);
+}
+
+TwipRect DesignedWindow::ControlPlace(int id) const {
+    const HWND control = Control(id);
+    if (!control) return {};
+    RECT place;
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
+    return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
+}
+
+void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
+    if (const HWND control = Control(id))
+        ::SetWindowPos(control, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+double DesignedWindow::OuterWidthTwips() const {
+    RECT outer{};
+    ::GetWindowRect(hwnd_, &outer);
+    return PixelsToTwips(outer.right - outer.left, dpi_);
+}
+
+void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
+    if (const Built* built = FindId(id); built && built->picture) built->picture->Load(resource);
 }
 
 void DesignedWindow::CentreOnScreen() {
@@ -414,11 +465,14 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-            if (window->ControlMouse(control, static_cast<int>(id), message, lParam)) return 0;
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
+            if (window->MouseBeforeDefault(control, static_cast<int>(id), message, lParam)) return 0;
             // A handler may have closed the window, and the control with it.
             if (!::IsWindow(control)) return 0;
-            break;
+            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
+            if (::IsWindow(control)) window->MouseAfterDefault(control, static_cast<int>(id), message, lParam);
+            return result;
+        }
         case WM_NCDESTROY:
             ::RemoveWindowSubclass(control, ControlProc, id);
             break;
@@ -426,47 +480,65 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
     return ::DefSubclassProc(control, message, wParam, lParam);
 }
 
-// Mouse down, mouse up, then the click, as the toolkit orders them. True when
-// the control's own handling is to be left out.
-bool DesignedWindow::ControlMouse(HWND control, int id, UINT message, LPARAM lParam) {
+namespace {
+
+bool IsDown(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+POINT ScreenPoint(HWND control, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ::ClientToScreen(control, &point);
+    return point;
+}
+
+}  // namespace
+
+// Mouse down, mouse up, then the click, as the toolkit orders them. Controls
+// that react to the mouse alone, and those whose click the kit makes (labels
+// and pictures), are handled here in full: true leaves their own handling out.
+// The others (buttons, text boxes) are pressed by their own handling first,
+// and their down event follows it; their up event comes before it, so that
+// a click that closes the window comes last.
+bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam) {
     const Built* built = Find(control);
     if (!built) return false;
     const ControlDesign& design = *built->design;
-    POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    const POINT client = screen;
-    ::ClientToScreen(control, &screen);
+    const POINT screen = ScreenPoint(control, lParam);
     const MouseButton button = ButtonOf(message);
-    const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-                      message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+    const bool ownHandling = design.mouseOnly || DerivesClick(design.kind);
     if (message == WM_MOUSEMOVE) {
         OnMouse(id, MouseEvent::Move, MouseButton::None, screen);
         return false;
     }
-    if (down) {
-        if (design.mouseOnly || DerivesClick(design.kind)) {
-            if (TakesFocus(design)) ::SetFocus(control);
-            if (button == MouseButton::Left && DerivesClick(design.kind)) {
-                pressed_ = control;
-                ::SetCapture(control);
-            }
-            OnMouse(id, MouseEvent::Down, button, screen);
-            return true;
+    if (IsDown(message)) {
+        if (!ownHandling) return false;
+        if (TakesFocus(design)) ::SetFocus(control);
+        if (button == MouseButton::Left && DerivesClick(design.kind)) {
+            pressed_ = control;
+            ::SetCapture(control);
         }
-        return false;  // pressed by its own handling first; the event follows on the way up
+        OnMouse(id, MouseEvent::Down, button, screen);
+        return true;
     }
-    // Up.
     if (button == MouseButton::Left && DerivesClick(design.kind)) {
         const bool clicked = pressed_ == control;
         pressed_ = nullptr;
         if (::GetCapture() == control) ::ReleaseCapture();
         OnMouse(id, MouseEvent::Up, button, screen);
+        POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         RECT area;
         if (clicked && ::IsWindow(control) && ::GetClientRect(control, &area) && ::PtInRect(&area, client))
             OnClick(id);
         return true;
     }
     OnMouse(id, MouseEvent::Up, button, screen);
-    return design.mouseOnly || DerivesClick(design.kind);
+    return ownHandling;
+}
+
+void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {
+    if (IsDown(message)) OnMouse(id, MouseEvent::Down, ButtonOf(message), ScreenPoint(control, lParam));
 }
 
 // ---- Painting
@@ -560,19 +632,23 @@ HBRUSH DesignedWindow::BrushFor(Colour colour) {
 PictureControl::PictureControl(DesignedWindow& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
 
 HWND PictureControl::Create(HWND container, const PixelRect& place) {
-    if (!design_.picture.empty()) {
-        const std::wstring name(design_.picture);
-        bitmap_.reset(::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        BITMAP info{};
-        if (bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info)) bitmapSize_ = {info.bmWidth, info.bmHeight};
-    }
-    DWORD style = WS_CHILD | WS_VISIBLE;
+    if (!design_.picture.empty()) Load(design_.picture);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design_.visible ? WS_VISIBLE : 0);
     if (design_.kind == ControlKind::PictureBox) style |= WS_CLIPCHILDREN;
     if (design_.tabStop) style |= WS_TABSTOP;
     const DWORD exStyle = design_.kind == ControlKind::PictureBox ? WS_EX_CONTROLPARENT : 0;
     const std::wstring caption(design_.caption);
     return CreateAs(kPictureClass, 0, exStyle, style, caption.c_str(), place.left, place.top, place.Width(),
                     place.Height(), container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design_.id)));
+}
+
+void PictureControl::Load(std::wstring_view resource) {
+    const std::wstring name(resource);
+    bitmap_.reset(::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    BITMAP info{};
+    bitmapSize_ = bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info) ? SIZE{info.bmWidth, info.bmHeight}
+                                                                               : SIZE{};
+    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

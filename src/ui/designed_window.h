@@ -46,6 +46,16 @@ public:
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
     void SetCaption(std::wstring_view caption);
+    void ShowControl(int id, bool shown);
+    bool IsControlShown(int id) const;
+    // Places and sizes in twips, relative to the control's container.
+    TwipRect ControlPlace(int id) const;
+    void MoveControl(int id, double leftTwips, double topTwips);
+    // The window's outer width, borders and all, in twips.
+    double OuterWidthTwips() const;
+    // Loads a bitmap of the resources into a picture, picture box or image.
+    void SetPicture(int id, std::wstring_view resource);
+    void SetTooltip(int id, std::wstring_view text);
     void CentreOnScreen();
     // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
     void PopUpMenu(int menuId, POINT screen);
@@ -93,8 +103,10 @@ private:
     void BuildControls();
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
     void AddTooltips();
+    bool EnsureTooltipWindow();
     void SizeToText(const Built& built);
-    bool ControlMouse(HWND control, int id, UINT message, LPARAM lParam);
+    bool MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam);
+    void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
     void PressEnter();
     void MoveFocus(bool backwards);
     void OnActivate(WORD state);
@@ -126,6 +138,7 @@ class PictureControl : public WindowBase<PictureControl> {
 public:
     PictureControl(DesignedWindow& owner, const ControlDesign& design);
     HWND Create(HWND container, const PixelRect& place);
+    void Load(std::wstring_view resource);
 
 private:
     friend class WindowBase<PictureControl>;

@@ -41,6 +41,8 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID id);
 HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid, void** object);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
+HRESULT VarDateFromStr(const OLECHAR* text, LCID locale, ULONG flags, DATE* date);
+INT VariantTimeToSystemTime(DOUBLE time, SYSTEMTIME* systemTime);
 }  // namespace deferred
 
 // Balances CoInitializeEx on this thread.

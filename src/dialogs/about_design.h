@@ -1,0 +1,132 @@
+#pragma once
+// SDK_ABOUT, the About dialog: its design, the texts it composes from the
+// product's identity, its terms, its title block and its small actions.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/product_identity.h"
+#include "ui/design.h"
+
+namespace tolvaro::dialogs {
+
+enum AboutId : int {
+    kIdAboutTitleArea = 400,  // PIC_TITLE
+    kIdProductPicture,        // ICO_RES
+    kIdAboutName,             // APPTITLE
+    kIdAboutDescription,      // APPDESP
+    kIdAccount,               // IMG_ACCOUNT
+    kIdInfoPanel,             // PIC_APPSINFO
+    kIdTermsPanel,            // PIC_TERMS
+    kIdButtonRow,             // PIC_BMENU
+    kIdTermsButton,           // CMD_TERM
+    kIdInfoButton,            // CMD_ABOUT
+    kIdUpdaterButton,         // CMD_UPDATEDEL
+    kIdCloseButton,           // CMD_CLOSE
+    kIdHeadProductInfo,       // Label3
+    kIdHeadName,              // Label2
+    kIdHeadVersion,           // Label7
+    kIdProduct,               // APPPRODUCT
+    kIdVersion,               // APPVERSION
+    kIdHeadBuildDate,         // Label12
+    kIdBuildDate,             // LBL_COMDATE
+    kIdHeadCompany,           // Label1
+    kIdCompany,               // APPCOMPANY
+    kIdHeadComments,          // Label4
+    kIdComments,              // APPCOMMENTS
+    kIdHeadDevCode,           // Label6
+    kIdDevCode,               // APPDEV
+    kIdHeadCopyright,         // Label5
+    kIdCopyTrade,             // APPCOPYTRADE
+    kIdHeadPath,              // Label11
+    kIdProgramPath,           // LBL_PATHRUN
+    kIdHeadAttribution,       // Label10
+    kIdAttribution,           // Label9
+    kIdHeadWebsite,           // Label8
+    kIdHeadBlog,              // Label14
+    kIdWebsite,               // LBL_WEBVESTMOOR
+    kIdBlog,                  // LBL_BLOGVESTMOOR
+    kIdDevMalaysia,           // LBL_DEVMALAYSIA
+    kIdMalaysiaFlag,          // Image1
+    kIdTermsHeading,          // Label22
+    kIdTermsText,             // TXT_TERM
+    kIdServerMenu,            // MNU_SERVER
+    kIdServerDefault,         // CMD_VMOORSERVER(0)
+    kIdServerMirror,          // CMD_VMOORSERVER(1)
+};
+
+const ui::WindowDesign& AboutDesign();
+
+// The texts the load handler sets, in its order after the caption.
+struct AboutTexts {
+    std::wstring caption;
+    std::wstring comments;
+    std::wstring version;
+    std::wstring title;
+    std::wstring description;
+    std::wstring copyTrade;
+    std::wstring devCode;
+    std::wstring company;
+    std::wstring product;
+    std::wstring programPath;
+};
+
+AboutTexts ComposeAboutTexts(const ProductIdentity& product);
+// A label shows a single "&" as an access-key marker: "&&" shows one.
+std::wstring DoubleAmpersands(std::wstring_view text);
+
+// The build date as written in the sources, read under the user's settings.
+inline constexpr std::wstring_view kBuildDateText = L"05/06/2026";
+// The long date, then the date as written, in brackets.
+std::wstring BuildDateLine(std::wstring_view longDate);
+
+inline constexpr std::wstring_view kHiddenDialogHint = L"Right click again on me , and see the hidden dialog.";
+
+// The terms, in the pieces that go in at the text box's caret one after another.
+std::vector<std::wstring> TermsPieces();
+
+// The text up to and including its last backslash; empty when it has none.
+std::wstring FolderPart(std::wstring_view path);
+// One argument of a command line as the usual argument rules read it back:
+// in quotes, with the backslashes before a quote (and at the end) doubled.
+std::wstring QuoteArgument(std::wstring_view argument);
+// The folder Explorer opens for a click on the program path.
+std::wstring ExplorerFolder(std::wstring_view programFolder, std::wstring_view pathText,
+                            bool candidateExists);
+// Explorer's command line, its program named in full, the folder quoted.
+std::wstring ExplorerCommandLine(std::wstring_view explorerPath, std::wstring_view folder);
+
+// The title block's places in twips, from its height T, exactly: the
+// picture halfway down, the account picture 300 from the right of the outer
+// window, the title a quarter down less a quarter of its height, and the
+// description right under it.
+struct AboutTitlePlaces {
+    double pictureLeft, pictureTop;
+    double accountLeft, accountTop;
+    double titleLeft, titleTop;
+    double descriptionLeft, descriptionTop;
+};
+AboutTitlePlaces LayOutAboutTitle(double titleAreaHeight, double pictureWidth, double pictureHeight,
+                                  double outerWindowWidth, double accountWidth, double accountHeight,
+                                  double titleHeight);
+
+// Where the administrator status shows.
+std::wstring_view AdministratorText(bool administrator);
+
+// The updater program beside this one, and what its deletion reports.
+inline constexpr std::wstring_view kUpdaterFileName = L"Pivlet.exe";
+inline constexpr std::wstring_view kUpdaterDeleted = L"Success delete file Updater for new Updater client";
+inline constexpr std::wstring_view kUpdaterMissing =
+    L"Sorry ,file Updater is missing.Please downloading a new Updater via menu";
+std::wstring UpdaterNotDeleted(std::wstring_view reason);
+
+// The server menu: what an item sets, and the message that follows.
+std::wstring_view ServerAddress(int itemId);
+std::wstring ServerChosenMessage(int itemId);
+
+// The download address last chosen in the server menu, for the life of the
+// process; empty until then.
+const std::wstring& UpdaterDownloadUrl();
+void SetUpdaterDownloadUrl(std::wstring_view address);
+
+}  // namespace tolvaro::dialogs
