@@ -108,7 +108,8 @@ BoxIcon ReadBoxIcon(HWND box) {
     HWND iconStatic = nullptr;
     for (HWND child : ChildrenOf(box))
         if (IsIconStatic(child) && ::IsWindowVisible(child)) iconStatic = child;
-    if (!iconStatic) return BoxIcon::None;
+    // A box without an icon may still have its icon control, holding none.
+    if (!iconStatic || !::SendMessageW(iconStatic, STM_GETICON, 0, 0)) return BoxIcon::None;
     RECT area;
     ::GetWindowRect(iconStatic, &area);
     const int width = area.right - area.left, height = area.bottom - area.top;  // the place changes, not the size

@@ -29,6 +29,9 @@ for tool in netsh ipconfig nbtstat bitsadmin netcfg notepad; do
   cp "$build/tests/rig/fake_tool.exe" "$sys32/$tool.exe"
 done
 rm -f "$sys32/proxycfg.exe"
+# Explorer too, for the tests that select it (explorer.exe=n) once the session's
+# own desktop, Wine's explorer, is up.
+cp "$build/tests/rig/fake_tool.exe" "$prefix/drive_c/windows/explorer.exe"
 cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
 cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"
 # Web pages open in the fake browser, which records the address.

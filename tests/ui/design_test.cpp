@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "dialogs/about_design.h"
 #include "dialogs/credits_design.h"
 #include "dialogs/donation_design.h"
 #include "main_window/net_tweak_design.h"
@@ -46,7 +47,8 @@ TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
 INSTANTIATE_TEST_SUITE_P(Windows, EveryDesign,
                          ::testing::Values(DesignCase{"NetTweak", main_window::NetTweakDesign},
                                            DesignCase{"Credits", dialogs::CreditsDesign},
-                                           DesignCase{"Donation", dialogs::DonationDesign}),
+                                           DesignCase{"Donation", dialogs::DonationDesign},
+                                           DesignCase{"About", dialogs::AboutDesign}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::wstring_view> TabCycle(const WindowDesign& design, bool backwards) {

@@ -1,0 +1,152 @@
+// The About dialog under Wine where it needs the screen and the user locale to
+// itself (run alone): the build date in the user's settings, the hidden
+// gestures, the Close button, the server menu, the links and Explorer, by
+// real input. Explorer is the rig's recorder here (explorer.exe=n).
+#include <gtest/gtest.h>
+
+#include "about_fixture.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "dialogs/web_addresses.h"
+
+namespace tolvaro::dialogs {
+namespace {
+
+struct DateCase {
+    const char* name;
+    const wchar_t* locale;
+    const wchar_t* line;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class BuildDateInLocale : public AboutTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(BuildDateInLocale, IsReadAndWrittenInTheUsersSettings) {
+    ASSERT_TRUE(run.StartInLocale(exe, Quoted() + L" /about", GetParam().locale));
+    about = run.WaitForWindow(kAboutCaption, 20000);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(Text(kIdBuildDate), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BuildDateInLocale,
+                         ::testing::Values(DateCase{"MonthFirst", L"en_US.UTF-8", L"Wednesday, May 6, 2026 (05/06/2026)"},
+                                           DateCase{"DayFirst", L"en_GB.UTF-8", L"Friday, 5 June 2026 (05/06/2026)"},
+                                           DateCase{"German", L"de_DE.UTF-8", L"Freitag, 5. Juni 2026 (05/06/2026)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using AboutByHand = AboutTest;
+
+TEST_F(AboutByHand, ThePicturesLeftClickGivesTheHintAndARightPressTheCreditsDialog) {
+    ASSERT_TRUE(StartAbout());
+    ASSERT_TRUE(run.ClickWith(Control(kIdProductPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(CaptionBecomes(about, L"Right click again on me , and see the hidden dialog."));
+    ASSERT_TRUE(run.MouseDown(Control(kIdProductPicture), rig::MouseButton::Right));
+    EXPECT_TRUE(CaptionBecomes(about, kAboutCaption));
+    HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
+    EXPECT_TRUE(credits);
+    EXPECT_TRUE(run.MouseUp(Control(kIdProductPicture), rig::MouseButton::Right));
+}
+
+TEST_F(AboutByHand, CloseOpensTheCreditsOnARightClickClosesOnALeftPressAndIgnoresTheKeys) {
+    ASSERT_TRUE(StartAbout());
+    HWND close = Control(kIdCloseButton);
+    ASSERT_TRUE(run.ClickWith(close, rig::MouseButton::Right));
+    HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
+    ASSERT_TRUE(credits);
+    EXPECT_TRUE(::IsWindowVisible(about));
+
+    // Tab comes round to it: Terms, About Info, Latest Updater, Close.
+    for (int presses = 0; presses < 4 && run.FocusedControl() != close; ++presses) {
+        ASSERT_TRUE(run.PressKey(about, VK_TAB));
+        ::Sleep(200);
+    }
+    ASSERT_EQ(run.FocusedControl(), close);
+    for (WORD key : {VK_RETURN, VK_SPACE, VK_ESCAPE}) {
+        ASSERT_TRUE(run.PressKey(about, key));
+        ::Sleep(300);
+        EXPECT_TRUE(::IsWindowVisible(about)) << key;
+    }
+
+    ASSERT_TRUE(run.MouseDown(close, rig::MouseButton::Left));
+    EXPECT_TRUE(rig::TolvaroRun::WaitForWindowGone(about, 10000));
+    ::SetCursorPos(0, 0);
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &up, sizeof up);
+    // The credits dialog it opened keeps the process alive, until it closes too.
+    EXPECT_FALSE(run.WaitForExit(1500));
+    ::PostMessageW(credits, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.WaitForExit(10000));
+}
+
+TEST_F(AboutByHand, TheServerMenuSetsAServerAndSaysWhichWithNoIcon) {
+    ASSERT_TRUE(StartAbout());
+    const std::pair<int, const wchar_t*> items[] = {{2, L"Secondary Mirror Server"}, {1, L"Default Vestmoor Server"}};
+    for (const auto& [place, caption] : items) {
+        ASSERT_TRUE(run.MouseDown(Control(kIdUpdaterButton), rig::MouseButton::Left));
+        HWND menu = run.WaitForPopupMenu(5000);
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(run.ChoosePopupMenuItem(menu, place));
+        auto box = NextBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, std::wstring(L"Success set to Server : ") + caption);
+        EXPECT_EQ(box->icon, rig::BoxIcon::None);
+        ASSERT_TRUE(run.Answer(*box, IDOK));
+        ::SetCursorPos(0, 0);
+        INPUT up{};
+        up.type = INPUT_MOUSE;
+        up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(1, &up, sizeof up);
+        ::Sleep(300);
+        EXPECT_TRUE(::IsWindowVisible(about));
+        // The menu's press is no click of the button: nothing was deleted or reported.
+        EXPECT_FALSE(run.WaitForMessageBox(500));
+    }
+}
+
+TEST_F(AboutByHand, TheAccountPictureTellsTheAdministratorStatus) {
+    ASSERT_TRUE(StartAbout());
+    const bool administrator = ::IsUserAnAdmin() != FALSE;
+    ASSERT_TRUE(run.ClickWith(Control(kIdAccount), rig::MouseButton::Left));
+    auto box = NextBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, administrator ? L"This user is an administrator" : L"This user is not an administrator");
+    EXPECT_EQ(box->icon, rig::BoxIcon::Information);
+    ASSERT_TRUE(run.Answer(*box, IDOK));
+}
+
+TEST_F(AboutByHand, TheLinksOpenTheirPagesAndThePathOpensExplorerFromTheWindowsFolderOnTheProgramFolder) {
+    ASSERT_TRUE(StartAbout());
+    for (int id : {kIdWebsite, kIdBlog, kIdDevMalaysia}) ASSERT_TRUE(run.ClickWith(Control(id), rig::MouseButton::Left));
+    const std::vector<std::wstring> pages{std::wstring(address::kMakerWebsite), std::wstring(address::kMakerBlog),
+                                          std::wstring(address::kMalaysiaArticle)};
+    EXPECT_EQ(rig::WaitForOpenedPages(log, 3), pages);
+
+    ASSERT_TRUE(run.ClickWith(Control(kIdProgramPath), rig::MouseButton::Left));
+    std::vector<rig::Record> explorers;
+    for (int i = 0; i < 500 && explorers.empty(); ++i) {
+        for (auto& start : rig::RecordsOf(log, L"start"))
+            if (start[1] == L"explorer") explorers.push_back(start);
+        ::Sleep(20);
+    }
+    ASSERT_EQ(explorers.size(), 1u);
+    wchar_t windows[MAX_PATH];
+    ::GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    EXPECT_EQ(explorers[0][5], std::wstring(windows) + L"\\explorer.exe");
+    EXPECT_EQ(explorers[0][2], L"shown");
+    // The folder, blank and last backslash included, comes back whole as one argument.
+    int count = 0;
+    LPWSTR* arguments = ::CommandLineToArgvW(explorers[0][4].c_str(), &count);
+    ASSERT_TRUE(arguments);
+    ASSERT_EQ(count, 2) << rig::ToUtf8(explorers[0][4]);
+    EXPECT_EQ(std::wstring(arguments[1]), folder + L"\\");
+    ::LocalFree(arguments);
+    EXPECT_TRUE(::IsWindowVisible(about));
+}
+
+}  // namespace
+}  // namespace tolvaro::dialogs

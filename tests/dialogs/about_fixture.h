@@ -1,0 +1,42 @@
+#pragma once
+// The About dialog as "/about" opens it, from a copy of Tolvaro.exe in a
+// folder of its own whose name holds a blank.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/about_design.h"
+#include "main_window/tolvaro_fixture.h"
+
+namespace tolvaro::dialogs {
+
+inline constexpr wchar_t kAboutCaption[] = L"About Tolvaro";
+inline constexpr wchar_t kCreditsCaption[] = L"Hi.This is old credit about who is...";
+
+class AboutTest : public main_window::TolvaroTest {
+protected:
+    HWND StartAbout() {
+        if (!run.Start(exe, Quoted() + L" /about")) return nullptr;
+        return about = run.WaitForWindow(kAboutCaption, 20000);
+    }
+    HWND Control(int id) const { return rig::TolvaroRun::Descendant(about, id); }
+    std::wstring Text(int id) const { return rig::TolvaroRun::TextOf(Control(id)); }
+    bool Shown(int id) const { return ::IsWindowVisible(Control(id)) != FALSE; }
+    // A click as the button reports it, without the mouse: what Space on it gives.
+    void Activate(int buttonId) const {
+        ::PostMessageW(about, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(Control(buttonId)));
+    }
+    bool CaptionBecomes(HWND window, const std::wstring& caption) const {
+        for (int i = 0; i < 100; ++i) {
+            if (rig::TolvaroRun::TextOf(window) == caption) return true;
+            ::Sleep(20);
+        }
+        return false;
+    }
+    std::wstring Updater() const { return folder + L"\\Pivlet.exe"; }
+
+    HWND about = nullptr;
+};
+
+}  // namespace tolvaro::dialogs
