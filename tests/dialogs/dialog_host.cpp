@@ -1,6 +1,7 @@
 // Opens the program's dialogs through the kit, as the windows that open them
-// in Tolvaro.exe do, for the tests to drive: the argument ("donation" or
-// "credits") names the first one; the thread messages kShowDonation and
+// in Tolvaro.exe do, for the tests and the screenshots: the argument
+// ("donation", "credits" or "about", and "terms" to have the About dialog
+// show its terms) names the first one; the thread messages kShowDonation and
 // kShowCredits show one again, as a second click on what opens it would.
 // It ends when its last window closes.
 #include <windows.h>
@@ -11,12 +12,36 @@
 #include "dialog_host.h"
 #include "ui/window_registry.h"
 
+namespace {
+
+BOOL CALLBACK PressIfNamed(HWND control, LPARAM caption) {
+    wchar_t text[64] = L"";
+    ::GetWindowTextW(control, text, 64);
+    if (std::wcscmp(text, reinterpret_cast<const wchar_t*>(caption)) != 0) return TRUE;
+    ::PostMessageW(control, BM_CLICK, 0, 0);
+    return FALSE;
+}
+
+BOOL CALLBACK SearchWindow(HWND top, LPARAM caption) {
+    ::EnumChildWindows(top, PressIfNamed, caption);
+    return TRUE;
+}
+
+// The button of the thread's windows with that caption.
+void PressButton(const wchar_t* caption) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), SearchWindow, reinterpret_cast<LPARAM>(caption));
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     // The thread's message queue, before anyone can post to it.
     MSG message;
     ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     if (std::wcsstr(arguments, L"credits")) tolvaro::dialogs::ShowCredits();
     if (std::wcsstr(arguments, L"donation")) tolvaro::dialogs::ShowDonation();
+    if (std::wcsstr(arguments, L"about")) tolvaro::dialogs::ShowAbout();
+    if (std::wcsstr(arguments, L"terms")) PressButton(L"Terms");
     if (tolvaro::ui::OpenWindowCount() == 0) return 1;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!message.hwnd && message.message == rig::kShowDonation) tolvaro::dialogs::ShowDonation();
