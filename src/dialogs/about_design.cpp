@@ -1,5 +1,6 @@
 #include "dialogs/about_design.h"
 
+#include "controls/title_block.h"
 #include "dialogs/web_addresses.h"
 #include "platform/text.h"
 
@@ -161,23 +162,14 @@ std::wstring& DownloadUrl() {
 
 const WindowDesign& AboutDesign() { return kAbout; }
 
-std::wstring DoubleAmpersands(std::wstring_view text) {
-    std::wstring doubled;
-    for (wchar_t c : text) {
-        doubled += c;
-        if (c == L'&') doubled += L'&';
-    }
-    return doubled;
-}
-
 AboutTexts ComposeAboutTexts(const ProductIdentity& product) {
     const std::wstring version = VersionText(product);
     return {
         .caption = L"About " + product.productName,
-        .comments = DoubleAmpersands(product.comments),
+        .comments = controls::DoubleAmpersands(product.comments),
         .version = L"Version " + version,
-        .title = L" " + product.productName + L" " + version,
-        .description = L"  " + DoubleAmpersands(product.fileDescription),
+        .title = controls::TitleText(product),
+        .description = controls::DescriptionText(product),
         .copyTrade = product.legalCopyright + L" @ " + product.legalTrademarks,
         .devCode = product.legalTrademarks,
         .company = product.companyName,
@@ -214,20 +206,6 @@ std::vector<std::wstring> TermsPieces() {
         kSeparator + br,
         feedback,
     };
-}
-
-AboutTitlePlaces LayOutAboutTitle(double t, double pictureWidth, double pictureHeight, double outerWindowWidth,
-                                  double accountWidth, double accountHeight, double titleHeight) {
-    AboutTitlePlaces places{};
-    places.pictureLeft = 200;
-    places.pictureTop = t / 2 - pictureHeight / 2;
-    places.accountLeft = outerWindowWidth - (accountWidth + 300);
-    places.accountTop = t / 2 - accountHeight / 2;
-    places.titleLeft = places.pictureLeft + pictureWidth + 100;
-    places.titleTop = t / 4 - titleHeight / 4;
-    places.descriptionLeft = places.pictureLeft + pictureWidth + 100;
-    places.descriptionTop = places.titleTop + titleHeight;
-    return places;
 }
 
 std::wstring FolderPart(std::wstring_view path) {

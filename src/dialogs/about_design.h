@@ -72,8 +72,6 @@ struct AboutTexts {
 };
 
 AboutTexts ComposeAboutTexts(const ProductIdentity& product);
-// A label shows a single "&" as an access-key marker: "&&" shows one.
-std::wstring DoubleAmpersands(std::wstring_view text);
 
 // The build date as written in the sources, read under the user's settings.
 inline constexpr std::wstring_view kBuildDateText = L"05/06/2026";
@@ -95,20 +93,6 @@ std::wstring ExplorerFolder(std::wstring_view programFolder, std::wstring_view p
                             bool candidateExists);
 // Explorer's command line, its program named in full, the folder quoted.
 std::wstring ExplorerCommandLine(std::wstring_view explorerPath, std::wstring_view folder);
-
-// The title block's places in twips, from its height T, exactly: the
-// picture halfway down, the account picture 300 from the right of the outer
-// window, the title a quarter down less a quarter of its height, and the
-// description right under it.
-struct AboutTitlePlaces {
-    double pictureLeft, pictureTop;
-    double accountLeft, accountTop;
-    double titleLeft, titleTop;
-    double descriptionLeft, descriptionTop;
-};
-AboutTitlePlaces LayOutAboutTitle(double titleAreaHeight, double pictureWidth, double pictureHeight,
-                                  double outerWindowWidth, double accountWidth, double accountHeight,
-                                  double titleHeight);
 
 // Where the administrator status shows.
 std::wstring_view AdministratorText(bool administrator);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "controls/title_block.h"
 #include "controls/window_icons.h"
 #include "dialogs/about_design.h"
 #include "dialogs/dialogs.h"
@@ -97,11 +98,12 @@ private:
     void LayOutTitleBlock(double titleAreaHeight) {
         const ui::TwipRect picture = ControlPlace(kIdProductPicture);
         const ui::TwipRect account = ControlPlace(kIdAccount);
-        const AboutTitlePlaces places =
-            LayOutAboutTitle(titleAreaHeight, picture.width, picture.height, OuterWidthTwips(), account.width,
-                             account.height, ControlPlace(kIdAboutName).height);
+        // The account picture 300 from the outer window's right edge, borders and all.
+        const controls::TitleBlockPlaces places = controls::LayOutTitleBlock(
+            titleAreaHeight, picture.width, picture.height, OuterWidthTwips() - (account.width + 300), account.width,
+            account.height, ControlPlace(kIdAboutName).height);
         MoveControl(kIdProductPicture, places.pictureLeft, places.pictureTop);
-        MoveControl(kIdAccount, places.accountLeft, places.accountTop);
+        MoveControl(kIdAccount, places.rightLeft, places.rightTop);
         MoveControl(kIdAboutName, places.titleLeft, places.titleTop);
         MoveControl(kIdAboutDescription, places.descriptionLeft, places.descriptionTop);
     }

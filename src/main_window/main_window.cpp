@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/banner_control.h"
 #include "controls/property_bag.h"
 #include "controls/status_line_control.h"
 #include "controls/window_icons.h"
@@ -42,7 +43,8 @@ private:
     }
 
     HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) override {
-        if (control.kind != ControlKind::StatusLine) return nullptr;  // the banner's strip stays white for now
+        if (control.kind == ControlKind::HeaderBanner) return banner_.CreateAsChild(container, control.id, place);
+        if (control.kind != ControlKind::StatusLine) return nullptr;
         HWND line = status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom});
         // The design saves its text and no colour: the control's own default, the button face.
         status_.ReadProperties(controls::PropertyBag{{L"subcaption", std::wstring(control.caption)}});
@@ -66,10 +68,29 @@ private:
             Tell(BoxKind::Report, kAborted);
             return;
         }
+        ++running_;
         const engine::RunReport report = RunProgramme(id);
+        --running_;
+        // Closed while it ran: the window stayed until now, and goes without the result.
+        if (closeRequested_) {
+            if (running_ == 0) Close();
+            return;
+        }
         const bool elevated = win32::deferred::IsUserAnAdmin() != FALSE;
         Tell(BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
         if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
+    }
+
+    // A programme cut off half-way would leave services stopped: a close
+    // asked for while one runs waits for its end.
+    bool OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) override {
+        if (message == WM_CLOSE && running_ > 0) {
+            closeRequested_ = true;
+            result = 0;
+            return true;
+        }
+        if (message == WM_DESTROY) closeRequested_ = false;
+        return false;
     }
 
     engine::RunReport RunProgramme(int id) {
@@ -88,6 +109,9 @@ private:
     }
 
     controls::StatusLineControl status_;
+    controls::BannerControl banner_;
+    int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
+    bool closeRequested_ = false;
 };
 
 }  // namespace

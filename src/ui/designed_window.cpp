@@ -111,6 +111,15 @@ void DesignedWindow::Show() {
     ::UpdateWindow(hwnd_);
 }
 
+HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) {
+    if (hwnd_) return hwnd_;
+    child_ = true;
+    const std::wstring className(design_.className);
+    return CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"",
+                    place.left, place.top, place.Width(), place.Height(), parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+}
+
 void DesignedWindow::Close() {
     if (hwnd_) ::DestroyWindow(hwnd_);
 }
@@ -161,8 +170,13 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void DesignedWindow::OnCreate() {
-    WindowOpened(*this);
     dpi_ = WindowDpi(hwnd_);
+    if (child_) {
+        BuildControls();  // its host places and sizes it
+        OnLoad();
+        return;
+    }
+    WindowOpened(*this);
     // The window's own DPI may differ from the screen's it was made for.
     RECT client;
     if (!::GetClientRect(hwnd_, &client) || client.right != TwipsToPixels(design_.clientWidth, dpi_) ||
@@ -182,7 +196,7 @@ void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
     tooltip_ = nullptr;
     pressed_ = nullptr;
-    WindowClosed(*this);
+    if (!child_) WindowClosed(*this);
 }
 
 void DesignedWindow::BuildControls() {

@@ -36,6 +36,8 @@ public:
     // Creates and loads the window when it is closed; brings it forward, not
     // loading it again, when it is open.
     void Show();
+    // A window made of parts, as a control of another window, at that place in pixels.
+    HWND CreateAsChild(HWND parent, int id, const PixelRect& place);
     void Close();
     bool IsOpen() const { return hwnd_ != nullptr; }
     const WindowDesign& Design() const { return design_; }
@@ -122,6 +124,7 @@ private:
     HBRUSH BrushFor(Colour colour);
 
     const WindowDesign& design_;
+    bool child_ = false;
     int dpi_ = 96;
     HWND focus_ = nullptr;
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it

@@ -93,21 +93,6 @@ TEST(Terms, ThirteenLinesThreeSeparatorsThreeEmptyLinesAndNoFinalBreak) {
     EXPECT_EQ(TermsPieces().size(), 13u);  // inserted piece by piece
 }
 
-TEST(TitleBlock, HalvesAndQuartersOfTheTitleAreaTakenExactly) {
-    // 795 high, a 615 picture, a 480 account picture in a window 9075 wide outside, a title 330 high.
-    const AboutTitlePlaces places = LayOutAboutTitle(795, 615, 615, 9075, 480, 480, 330);
-    EXPECT_DOUBLE_EQ(places.pictureLeft, 200);
-    EXPECT_DOUBLE_EQ(places.pictureTop, 90);
-    EXPECT_DOUBLE_EQ(places.accountLeft, 8295);
-    EXPECT_DOUBLE_EQ(places.accountTop, 157.5);
-    EXPECT_DOUBLE_EQ(places.titleLeft, 915);
-    EXPECT_DOUBLE_EQ(places.titleTop, 116.25);
-    EXPECT_DOUBLE_EQ(places.descriptionLeft, 915);
-    EXPECT_DOUBLE_EQ(places.descriptionTop, 446.25);
-    // Rounded once, at the end: 157.5 twips is 10.5 pixels at 96 DPI, 11 after rounding.
-    EXPECT_EQ(ui::TwipsToPixels(places.accountTop, 96), 11);
-}
-
 TEST(ProgramFolder, FolderPartKeepsTheLastBackslash) {
     EXPECT_EQ(FolderPart(L"C:\\Program Files\\Tolvaro\\Tolvaro.exe"), L"C:\\Program Files\\Tolvaro\\");
     EXPECT_EQ(FolderPart(L"C:\\Tolvaro.exe"), L"C:\\");

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "controls/banner_design.h"
 #include "dialogs/about_design.h"
 #include "dialogs/credits_design.h"
 #include "dialogs/donation_design.h"
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryDesign,
                          ::testing::Values(DesignCase{"NetTweak", main_window::NetTweakDesign},
                                            DesignCase{"Credits", dialogs::CreditsDesign},
                                            DesignCase{"Donation", dialogs::DonationDesign},
-                                           DesignCase{"About", dialogs::AboutDesign}),
+                                           DesignCase{"About", dialogs::AboutDesign},
+                                           DesignCase{"Banner", controls::BannerDesign}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::wstring_view> TabCycle(const WindowDesign& design, bool backwards) {

@@ -1,0 +1,132 @@
+// The header banner of the main window under Wine, by the real pointer (run
+// alone): which press or release on which part opens which dialog, at most
+// one of each, the process's life with them, and the banner and the close
+// box while a programme runs.
+#include <gtest/gtest.h>
+
+#include "controls/banner_design.h"
+#include "tolvaro_fixture.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+using controls::kIdBannerDescription;
+using controls::kIdBannerDonate;
+using controls::kIdBannerPicture;
+using controls::kIdBannerTitle;
+
+constexpr wchar_t kAbout[] = L"About Tolvaro";
+constexpr wchar_t kDonation[] = L"Donation";
+
+class BannerByHand : public WithTestServices {
+protected:
+    HWND Part(int id) const { return rig::TolvaroRun::Descendant(run.MainWindow(), id); }
+    // The windows of the run with that caption that are shown.
+    int Shown(const wchar_t* caption) {
+        int count = 0;
+        for (HWND hwnd = nullptr; (hwnd = ::FindWindowExW(nullptr, hwnd, nullptr, caption));) {
+            DWORD pid = 0;
+            ::GetWindowThreadProcessId(hwnd, &pid);
+            if (pid == ::GetProcessId(run.Process()) && ::IsWindowVisible(hwnd)) ++count;
+        }
+        return count;
+    }
+    bool Opens(const wchar_t* caption, DWORD timeoutMs = 5000) { return run.WaitForWindow(caption, timeoutMs); }
+    void ReleaseAwayFromIt(DWORD flag) {
+        ::SetCursorPos(0, 0);
+        INPUT up{};
+        up.type = INPUT_MOUSE;
+        up.mi.dwFlags = flag;
+        ::SendInput(1, &up, sizeof up);
+    }
+    void CloseAndWait(HWND window) {
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+        rig::TolvaroRun::WaitForWindowGone(window, 10000);
+    }
+};
+
+class LeftPress : public BannerByHand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeftPress, OnThePictureOrTheTitleOpensAboutBeforeTheRelease) {
+    ASSERT_TRUE(StartWithMainWindow());
+    ASSERT_TRUE(run.MouseDown(Part(GetParam()), rig::MouseButton::Left));
+    HWND about = run.WaitForWindow(kAbout, 5000);
+    EXPECT_TRUE(about);
+    ReleaseAwayFromIt(MOUSEEVENTF_LEFTUP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, LeftPress, ::testing::Values(kIdBannerPicture, kIdBannerTitle),
+                         [](const auto& info) { return std::string(info.param == kIdBannerPicture ? "Picture" : "Title"); });
+
+TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftReleaseNothing) {
+    ASSERT_TRUE(StartWithMainWindow());
+    HWND picture = Part(kIdBannerPicture);
+    ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
+    EXPECT_FALSE(Opens(kAbout, 700));
+    ASSERT_TRUE(run.MouseUp(picture, rig::MouseButton::Right));
+    HWND about = run.WaitForWindow(kAbout, 5000);
+    ASSERT_TRUE(about);
+    CloseAndWait(about);
+
+    HWND title = Part(kIdBannerTitle);
+    ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
+    ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
+    ReleaseAwayFromIt(MOUSEEVENTF_RIGHTUP);
+    EXPECT_FALSE(Opens(kAbout, 1000));
+    // The description has no handler.
+    ASSERT_TRUE(run.ClickWith(Part(kIdBannerDescription), rig::MouseButton::Left));
+    EXPECT_FALSE(Opens(kAbout, 700));
+    EXPECT_EQ(Shown(kDonation), 0);
+}
+
+TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
+    ASSERT_TRUE(StartWithMainWindow());
+    for (int click = 0; click < 2; ++click) {
+        ASSERT_TRUE(run.ClickWith(Part(kIdBannerDonate), rig::MouseButton::Left));
+        ASSERT_TRUE(Opens(kDonation));
+    }
+    ::Sleep(300);
+    EXPECT_EQ(Shown(kDonation), 1);
+    EXPECT_EQ(Shown(kAbout), 0);
+    ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+    HWND about = run.WaitForWindow(kAbout, 5000);
+    ASSERT_TRUE(about);
+    // The main window keeps its own icons: the dialogs have no owner.
+    EXPECT_EQ(::GetWindow(about, GW_OWNER), nullptr);
+    // In any order: the main window first, then the dialogs.
+    CloseAndWait(run.MainWindow());
+    EXPECT_FALSE(run.WaitForExit(1000));
+    CloseAndWait(about);
+    EXPECT_FALSE(run.WaitForExit(1000));
+    CloseAndWait(run.WaitForWindow(kDonation, 1000));
+    EXPECT_TRUE(run.WaitForExit(10000));
+}
+
+TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsForTheProgrammesEnd) {
+    ASSERT_TRUE(StartWithMainWindow());
+    auto question = ClickAndRead(L"Restart Windows Services ONLY");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+    // Paced: the first stops are under way.
+    for (int i = 0; i < 200 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
+    ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+    HWND about = run.WaitForWindow(kAbout, 10000);
+    ASSERT_TRUE(about);
+    CloseAndWait(about);
+
+    // Closed while it runs: the window stays, still showing each step.
+    ::PostMessageW(run.MainWindow(), WM_CLOSE, 0, 0);
+    const std::wstring before = run.StatusText();
+    ::Sleep(1500);
+    EXPECT_TRUE(::IsWindowVisible(run.MainWindow()));
+    EXPECT_NE(run.StatusText(), before);
+    ASSERT_TRUE(run.WaitForExit(kProgrammeTimeoutMs));
+    EXPECT_EQ(run.ExitCode(), 0u);
+    // Every service was started again, and no result was shown after the close.
+    const auto requests = ServiceRequestsSinceSetUp();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().substr(0, 5), L"start");
+}
+
+}  // namespace
+}  // namespace tolvaro::main_window
