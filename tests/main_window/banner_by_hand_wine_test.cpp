@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/banner_design.h"
+#include "dialogs/about_design.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -126,6 +127,48 @@ TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsFor
     const auto requests = ServiceRequestsSinceSetUp();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().substr(0, 5), L"start");
+}
+
+TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfTheDialogs) {
+    ASSERT_TRUE(StartWithMainWindow());
+    const DWORD pid = ::GetProcessId(run.Process());
+    const auto dialogs = [&] {
+        ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+        HWND about = run.WaitForWindow(kAbout, 5000);
+        ASSERT_TRUE(about);
+        HWND aboutPicture = rig::TolvaroRun::Descendant(about, dialogs::kIdProductPicture);
+        ASSERT_TRUE(run.ClickWith(aboutPicture, rig::MouseButton::Right));
+        HWND credits = run.WaitForWindow(L"Hi.This is old credit about who is...", 5000);
+        ASSERT_TRUE(credits);
+        CloseAndWait(credits);
+        CloseAndWait(about);
+        ASSERT_TRUE(run.ClickWith(Part(kIdBannerDonate), rig::MouseButton::Left));
+        HWND donation = run.WaitForWindow(kDonation, 5000);
+        ASSERT_TRUE(donation);
+        CloseAndWait(donation);
+        ::Sleep(500);
+    };
+    const auto programme = [&] {
+        auto question = ClickAndRead(L"Run Reset Command ONLY");
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(run.Answer(*question, IDYES));
+        auto result = NextBox(kProgrammeTimeoutMs);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(run.Answer(*result, IDOK));
+        ::Sleep(500);
+    };
+    // The first round loads what then stays loaded.
+    dialogs();
+    programme();
+    const auto baseline = rig::HandleCountOf(pid);
+    ASSERT_TRUE(baseline);
+    ASSERT_GT(*baseline, 0u);  // the table is read
+    for (int round = 1; round <= 3; ++round) {
+        dialogs();
+        EXPECT_EQ(rig::HandleCountOf(pid), baseline) << "dialogs, round " << round;
+    }
+    programme();
+    EXPECT_EQ(rig::HandleCountOf(pid), baseline) << "programme";
 }
 
 }  // namespace

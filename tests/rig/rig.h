@@ -42,6 +42,11 @@ struct ProcessOutcome {
 ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& commandLine, DWORD timeoutMs,
                           const std::wstring& directory = L"");
 
+// How many kernel handles the process holds, from the system's table of
+// every handle (Wine answers GetProcessHandleCount with 0); nullopt when the
+// table cannot be read.
+std::optional<std::size_t> HandleCountOf(DWORD processId);
+
 // Records of the rig's test services, which every test service appends to.
 std::wstring ServiceLogPath();
 std::vector<Record> RecordsOf(const std::wstring& logPath, const std::wstring& kind);
