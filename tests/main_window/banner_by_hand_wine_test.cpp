@@ -92,7 +92,7 @@ TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToClo
     ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(kAbout, 5000);
     ASSERT_TRUE(about);
-    // The main window keeps its own icons: the dialogs have no owner.
+    // The main window keeps its own icons: the dialogs have no owner to hand theirs to.
     EXPECT_EQ(::GetWindow(about, GW_OWNER), nullptr);
     // In any order: the main window first, then the dialogs.
     CloseAndWait(run.MainWindow());
