@@ -8,44 +8,28 @@
 
 #include "controls/status_line_control.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/window_base.h"
 
 namespace tolvaro::controls {
 namespace {
 
 // The host window: records the property-changed notices it gets.
-class Host {
+class Host : public ui::WindowBase<Host> {
 public:
-    Host() {
-        static const ATOM registered = [] {
-            WNDCLASSEXW wc{sizeof wc};
-            wc.lpfnWndProc = WindowProc;
-            wc.hInstance = ::GetModuleHandleW(nullptr);
-            wc.lpszClassName = L"StatusLineTestHost";
-            return ::RegisterClassExW(&wc);
-        }();
-        (void)registered;
-        hwnd_ = ::CreateWindowExW(0, L"StatusLineTestHost", L"host", WS_OVERLAPPEDWINDOW, 0, 0, 640, 240, nullptr,
-                                  nullptr, ::GetModuleHandleW(nullptr), this);
-    }
+    Host() { CreateAs(L"StatusLineTestHost", 0, 0, WS_OVERLAPPEDWINDOW, L"host", 0, 0, 640, 240, nullptr, nullptr); }
     ~Host() { ::DestroyWindow(hwnd_); }
-    HWND hwnd() const { return hwnd_; }
     std::vector<std::wstring> notices;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_NCCREATE) {
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-        }
-        auto* self = reinterpret_cast<Host*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        if (message == WM_NOTIFY && self) {
+    friend class ui::WindowBase<Host>;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NOTIFY) {
             const auto* notice = reinterpret_cast<const StatusLineControl::PropertyChangedNotice*>(lParam);
-            if (notice->header.code == StatusLineControl::kPropertyChanged) self->notices.emplace_back(notice->property);
+            if (notice->header.code == StatusLineControl::kPropertyChanged) notices.emplace_back(notice->property);
             return 0;
         }
-        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+        return ::DefWindowProcW(hwnd_, message, wParam, lParam);
     }
-    HWND hwnd_;
 };
 
 RECT ChildRect(HWND child) {

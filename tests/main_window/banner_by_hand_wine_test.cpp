@@ -129,6 +129,24 @@ TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsFor
     EXPECT_EQ(requests.back().substr(0, 5), L"start");
 }
 
+using MainWindowKeys = BannerByHand;
+
+TEST_F(MainWindowKeys, EnterPressesTheFocusedCommandAndEscDoesNothing) {
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(run.PressKey(main, VK_ESCAPE));
+    EXPECT_FALSE(run.WaitForMessageBox(700));
+    ASSERT_TRUE(run.PressKey(main, VK_RETURN));
+    auto question = NextBox();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, L"Are you sure to excuted all network reset command and services ?");
+    ASSERT_TRUE(run.Answer(*question, IDNO));
+    auto aborted = NextBox();
+    ASSERT_TRUE(aborted);
+    EXPECT_EQ(aborted->text, L"Action aborted.");
+    ASSERT_TRUE(run.Answer(*aborted, IDOK));
+}
+
 TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfTheDialogs) {
     ASSERT_TRUE(StartWithMainWindow());
     const DWORD pid = ::GetProcessId(run.Process());
