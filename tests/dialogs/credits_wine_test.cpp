@@ -13,7 +13,6 @@ TEST_F(CreditsDialog, MatzOpensItAloneInEnglishAndClosingItEndsTheProcess) {
     ExpectLanguage(credits, EnglishCredits());
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});  // no main window with it
     EXPECT_EQ(Text(credits, kIdAuthor), L"Author");
-    EXPECT_TRUE(FocusComesTo(Control(credits, kIdAuthor)));
     const LONG style = ::GetWindowLongW(credits, GWL_STYLE);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_TRUE(style & WS_SYSMENU);

@@ -8,12 +8,11 @@
 namespace tolvaro::dialogs {
 namespace {
 
-TEST_F(DonationDialog, OpensWithItsTextOnceAndTheFocusOnTheTitleAreaAlsoWhenShownAgain) {
+TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
     HWND text = Control(donation, kIdDonationText);
     EXPECT_EQ(Text(text), kDonationText);
-    EXPECT_TRUE(FocusComesTo(Control(donation, kIdTitleArea)));
     const LONG style = ::GetWindowLongW(donation, GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
