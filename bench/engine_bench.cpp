@@ -1,7 +1,9 @@
 // Engine costs under Wine, printed as ratios:
 //  (a) the reset programme over a bare loop that starts and waits for the same
 //      fakes with plain CreateProcessW/WaitForSingleObject (each fake sleeps 100 ms);
-//  (b) PauseWithEvents(500): wall time over 500 ms, and CPU time over wall time.
+//  (b) PauseWithEvents(500): wall time over 500 ms, and CPU time over wall time;
+//  (c) the services programme over the rig's test services: wall time over its
+//      forty half-second pauses, so each request and its pause together.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -65,7 +67,7 @@ void BareLoop(const std::wstring& folder) {
         PROCESS_INFORMATION info{};
         std::wstring line = entry;
         const std::wstring app = engine::ToolApplicationName(win32::ToolFolder(), entry);
-        if (!::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
+        if (!::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
                               nullptr, &startup, &info))
             continue;
         win32::UniqueHandle thread{info.hThread}, process{info.hProcess};
@@ -116,5 +118,12 @@ int wmain() {
     const double w = Median(wall);
     std::printf("ratio (b1) PauseWithEvents(500) wall / 500 ms = %.3f (target <= 1.04)\n", w / 0.5);
     std::printf("ratio (b2) PauseWithEvents(500) CPU / wall = %.3f (target <= 0.05)\n", Median(cpu) / w);
+
+    // Twenty seconds a run: one is enough.
+    const double start = Seconds();
+    engine::RestartNetworkServices(ctx);
+    const double restart = Seconds() - start;
+    std::printf("ratio (c) services programme %.3f s / 40 pauses of 500 ms = %.3f (target <= 1.10)\n", restart,
+                restart / (40 * 0.5));
     return 0;
 }

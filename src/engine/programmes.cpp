@@ -44,14 +44,16 @@ void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds) {
 }
 
 std::wstring ToolApplicationName(const std::wstring& toolFolder, const std::wstring& entry) {
+    if (toolFolder.empty()) return {};
     const auto end = entry.find(L' ');
     return JoinPath(toolFolder, entry.substr(0, end) + L".exe");
 }
 
 StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine) {
-    const auto result =
-        ctx.processes.RunHiddenAndWait(ToolApplicationName(ctx.toolFolder, commandLine), commandLine);
-    return CommandOutcome(StepKind::Command, commandLine, result);
+    const std::wstring application = ToolApplicationName(ctx.toolFolder, commandLine);
+    // No tool folder, no tool: a file of that name elsewhere is nothing to trust.
+    if (application.empty()) return {StepKind::Command, commandLine, StepResult::NotStarted, win_error::kPathNotFound};
+    return CommandOutcome(StepKind::Command, commandLine, ctx.processes.RunHiddenAndWait(application, commandLine));
 }
 
 StepOutcome StopServiceByName(EngineContext& ctx, const std::wstring& serviceName) {

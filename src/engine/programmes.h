@@ -21,12 +21,13 @@ struct EngineContext {
     IStatusLine& status;
     std::wstring programFolder;
     std::wstring systemFolder;  // where CMD.exe and the editor live; empty when unknown
-    std::wstring toolFolder;    // where the network tools are taken from
+    std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
 };
 
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);
 
-// System folder, "\", the entry's first word, ".exe": never the search order.
+// Tool folder, "\", the entry's first word, ".exe": never the search order. The
+// empty text without a tool folder, which would otherwise name the current drive's root.
 std::wstring ToolApplicationName(const std::wstring& toolFolder, const std::wstring& entry);
 
 StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine);

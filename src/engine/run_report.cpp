@@ -37,6 +37,7 @@ std::wstring DescribeResult(const StepOutcome& step) {
                        : L"service manager unavailable (error " + code + L")";
         case StepResult::AccessDenied: return L"access denied";
         case StepResult::DependentServices: return L"dependent services are running";
+        case StepResult::Disabled: return L"disabled";
         case StepResult::Refused: return L"refused (error " + code + L")";
     }
     return L"error " + code;
@@ -45,8 +46,10 @@ std::wstring DescribeResult(const StepOutcome& step) {
 StepOutcome CommandOutcome(StepKind kind, std::wstring subject, const ProcessResult& process) {
     StepOutcome step{kind, std::move(subject), StepResult::Done, 0};
     if (!process.started) {
-        const bool missing = process.error == win_error::kFileNotFound ||
-                             process.error == win_error::kPathNotFound;
+        // Only a network tool may be missing from a Windows; without the
+        // interpreter the snapshot is lost, which is a failure.
+        const bool missing = kind == StepKind::Command && (process.error == win_error::kFileNotFound ||
+                                                           process.error == win_error::kPathNotFound);
         step.result = missing ? StepResult::ToolMissing : StepResult::NotStarted;
         step.code = process.error;
     } else if (process.timedOut) {
@@ -70,6 +73,7 @@ StepOutcome ServiceOutcome(ServiceRequest request, std::wstring name, const Serv
         case win_error::kServiceDoesNotExist: step.result = StepResult::NotInstalled; break;
         case win_error::kAccessDenied: step.result = StepResult::AccessDenied; break;
         case win_error::kDependentServicesRunning: step.result = StepResult::DependentServices; break;
+        case win_error::kServiceDisabled: step.result = StepResult::Disabled; break;
         case win_error::kServiceNotActive:
             step.result = request == ServiceRequest::Stop ? StepResult::AlreadyInState : StepResult::Refused;
             break;

@@ -22,6 +22,7 @@ enum class StepResult {
     ManagerUnavailable, // the Service Control Manager could not be opened
     AccessDenied,
     DependentServices,  // stopping refused while dependent services run
+    Disabled,           // the service is disabled and cannot be started
     Refused,            // any other refusal of a service request
 };
 

@@ -11,6 +11,7 @@
 #include "engine/programmes.h"
 #include "main_window/net_tweak_design.h"
 #include "main_window/result_text.h"
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
@@ -27,8 +28,8 @@ public:
     // Asked by "Logoff Windows ONLY" and at the end of the full programme.
     void OfferLogOff() override {
         if (Ask(kLogOffQuestion)) {
-            // The result does not matter: a refused log-off shows nothing.
-            ::ExitWindowsEx(EWX_LOGOFF, 0);
+            // A refused log-off shows nothing; it only leaves its trace.
+            TOLVARO_LOG_IF_FALSE(::ExitWindowsEx(EWX_LOGOFF, 0));
         } else {
             Tell(BoxKind::Information, kLogOffFailed);
         }
@@ -96,7 +97,8 @@ private:
     engine::RunReport RunProgramme(int id) {
         win32::ProcessRunner processes;
         win32::ServiceManager services;
-        win32::PauseHost pause;
+        // Tab and the other keys of the windows work during the pauses as in the message loop.
+        win32::PauseHost pause{ui::TranslateWindowKeys};
         win32::ShellLauncher shell{hwnd()};
         engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
                                   win32::SystemFolder(), win32::ToolFolder()};

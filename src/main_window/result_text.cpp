@@ -4,6 +4,7 @@ namespace tolvaro::main_window {
 namespace {
 
 std::wstring Steps(std::size_t count) { return std::to_wstring(count) + (count == 1 ? L" step" : L" steps"); }
+std::wstring Skipped(std::size_t count) { return Steps(count) + L" skipped: not on this Windows."; }
 
 }  // namespace
 
@@ -19,17 +20,20 @@ std::wstring StepLabel(const engine::StepOutcome& step) {
 
 std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
     std::wstring text(doneMessage);
+    const std::size_t absent = report.AbsentCount();
+    // Not one step could run: the command's message alone would read as success.
+    if (!report.steps.empty() && absent == report.steps.size())
+        return text + L"\n\n" + Skipped(absent) + L"\nNothing was changed.";
     const auto failures = report.Failures();
     if (failures.empty()) return text;
 
-    const std::size_t absent = report.AbsentCount();
     const std::size_t applied = report.steps.size() - absent;
     text += L"\n\n" + std::to_wstring(failures.size()) + L" of " + Steps(applied) + L" failed:";
     for (std::size_t i = 0; i < failures.size() && i < kFailuresNamed; ++i)
         text += L"\n- " + StepLabel(*failures[i]) + L": " + engine::DescribeResult(*failures[i]);
     if (failures.size() > kFailuresNamed)
         text += L"\n- and " + std::to_wstring(failures.size() - kFailuresNamed) + L" more.";
-    if (absent > 0) text += L"\n" + Steps(absent) + L" skipped: not on this Windows.";
+    if (absent > 0) text += L"\n" + Skipped(absent);
     if (!elevated)
         text += L"\n\nWindows refused the changes: Tolvaro must be run as administrator.";
     return text;

@@ -13,7 +13,8 @@ inline constexpr std::size_t kFailuresNamed = 5;
 // The message shown after a programme: the command's own message, and below
 // it an account of the steps that failed, so that a run Windows refused does
 // not read as done. Steps that do not apply to this Windows (a tool or service
-// it does not have) are counted apart and alone add nothing.
+// it does not have) are counted apart and alone add nothing, unless no step
+// could run at all: then the message says so, and that nothing was changed.
 std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated);
 
 // One step as the message names it: "netsh winsock reset", "stop Netman".

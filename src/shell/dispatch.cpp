@@ -38,14 +38,17 @@ StartAction ChooseAction(std::wstring_view argumentText) {
     return StartAction::MainWindow;
 }
 
-void DispatchCommandLine(std::wstring_view commandLine, IStartActions& actions) {
+int DispatchCommandLine(std::wstring_view commandLine, IStartActions& actions) {
+    const auto shortcut = [](bool written) { return written ? 0 : kExitShortcutNotWritten; };
+    const auto window = [](bool open) { return open ? 0 : kExitNoWindow; };
     switch (ChooseAction(ArgumentText(commandLine))) {
-        case StartAction::StartMenuShortcut: actions.InstallStartMenuShortcut(); break;
-        case StartAction::DesktopShortcut: actions.InstallDesktopShortcut(); break;
-        case StartAction::Credits: actions.ShowCredits(); break;
-        case StartAction::About: actions.ShowAbout(); break;
-        case StartAction::MainWindow: actions.ShowMainWindow(); break;
+        case StartAction::StartMenuShortcut: return shortcut(actions.InstallStartMenuShortcut());
+        case StartAction::DesktopShortcut: return shortcut(actions.InstallDesktopShortcut());
+        case StartAction::Credits: return window(actions.ShowCredits());
+        case StartAction::About: return window(actions.ShowAbout());
+        case StartAction::MainWindow: return window(actions.ShowMainWindow());
     }
+    return window(false);
 }
 
 }  // namespace tolvaro::shell

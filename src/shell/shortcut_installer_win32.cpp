@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
@@ -58,66 +59,85 @@ HRESULT CallByName(IDispatch* object, const wchar_t* name, WORD kind, std::span<
     return object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, result, nullptr, nullptr);
 }
 
-void SetProperty(IDispatch* object, const wchar_t* name, Variant value) {
-    CallByName(object, name, DISPATCH_PROPERTYPUT, std::span<VARIANT>(value.get(), 1));
+HRESULT SetProperty(IDispatch* object, const wchar_t* name, Variant value) {
+    return CallByName(object, name, DISPATCH_PROPERTYPUT, std::span<VARIANT>(value.get(), 1));
 }
 
-win32::ComPtr<IDispatch> CreateObjectByName(const wchar_t* progId) {
-    win32::ComPtr<IDispatch> object;
+HRESULT CreateObjectByName(const wchar_t* progId, win32::ComPtr<IDispatch>& object) {
     CLSID id;
-    if (SUCCEEDED(win32::deferred::CLSIDFromProgID(progId, &id)))
-        win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch,
-                                          reinterpret_cast<void**>(object.put()));
-    return object;
+    const HRESULT found = TOLVARO_LOG_IF_FAILED(win32::deferred::CLSIDFromProgID(progId, &id));
+    if (FAILED(found)) return found;
+    return TOLVARO_LOG_IF_FAILED(win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch,
+                                                                   reinterpret_cast<void**>(object.put())));
+}
+
+bool IsFolder(std::wstring path) {
+    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
 
 std::wstring GetSpecialFolder(int folderId) {
     wchar_t buffer[MAX_PATH] = {};
-    if (win32::deferred::SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer) != S_OK) return {};
+    const HRESULT found =
+        TOLVARO_LOG_IF_FAILED(win32::deferred::SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer));
+    if (found != S_OK) return {};
     return WithoutTrailingBackslash(buffer);
 }
 
-void EnsureFolder(const std::wstring& path) {
+bool EnsureFolder(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    // A file of that name stays; an existing folder just refuses to be made again.
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    ::CreateDirectoryW((path + L"\\").c_str(), nullptr);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        TOLVARO_LOG_ERROR(L"EnsureFolder " + path + L" (a file of that name stays)", ERROR_ALREADY_EXISTS);
+        return false;
+    }
+    const std::wstring folder = path + L"\\";
+    if (::CreateDirectoryW(folder.c_str(), nullptr)) return true;
+    const DWORD error = ::GetLastError();
+    // An existing folder refuses to be made again, and so does a file of that name.
+    if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return true;
+    TOLVARO_LOG_ERROR(L"CreateDirectoryW " + folder, error);
+    return false;
 }
 
-void CreateProgramShortcut(const std::wstring& folder) {
+bool CreateProgramShortcut(const std::wstring& folder) {
     const ShortcutPlan plan = DescribeShortcut(folder, win32::CurrentProduct());
     // Declared first so that both objects are released before the apartment closes.
     win32::ComApartment apartment;
-    win32::ComPtr<IDispatch> shell = CreateObjectByName(L"WScript.Shell");
+    win32::ComPtr<IDispatch> shell;
     win32::ComPtr<IDispatch> shortcut;
+    bool written = SUCCEEDED(CreateObjectByName(L"WScript.Shell", shell));
+    const auto step = [&written](HRESULT result) { written = SUCCEEDED(result) && written; };
     {
         Variant file(plan.file);
         Variant result;
-        CallByName(shell.get(), L"CreateShortcut", DISPATCH_METHOD, std::span<VARIANT>(file.get(), 1),
-                   result.get());
+        step(TOLVARO_LOG_IF_FAILED(CallByName(shell.get(), L"CreateShortcut", DISPATCH_METHOD,
+                                              std::span<VARIANT>(file.get(), 1), result.get())));
         result.MoveObjectTo(shortcut);
     }
-    SetProperty(shortcut.get(), L"IconLocation", Variant(plan.iconLocation));
-    SetProperty(shortcut.get(), L"Targetpath", Variant(plan.target));
-    SetProperty(shortcut.get(), L"WindowStyle", Variant(plan.windowStyle));
-    SetProperty(shortcut.get(), L"Description", Variant(plan.description));
-    SetProperty(shortcut.get(), L"WorkingDirectory", Variant(plan.workingFolder));
-    CallByName(shortcut.get(), L"Save", DISPATCH_METHOD, {});
+    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"IconLocation", Variant(plan.iconLocation))));
+    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"Targetpath", Variant(plan.target))));
+    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"WindowStyle", Variant(plan.windowStyle))));
+    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"Description", Variant(plan.description))));
+    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"WorkingDirectory", Variant(plan.workingFolder))));
+    step(TOLVARO_LOG_IF_FAILED(CallByName(shortcut.get(), L"Save", DISPATCH_METHOD, {})));
+    return written;
 }
 
-void InstallStartMenuShortcut() {
+bool InstallStartMenuShortcut() {
     const auto place = StartMenuPlaceFor(GetSpecialFolder(CSIDL_PROGRAMS), win32::CurrentProduct().legalTrademarks);
-    if (!place) return;
-    for (const auto& folder : place->foldersToEnsure) EnsureFolder(folder);
-    CreateProgramShortcut(place->shortcutFolder);
+    if (!place) return false;
+    bool made = true;
+    for (const auto& folder : place->foldersToEnsure) made = EnsureFolder(folder) && made;
+    return CreateProgramShortcut(place->shortcutFolder) && made;
 }
 
-void InstallDesktopShortcut() {
+bool InstallDesktopShortcut() {
     const std::wstring desktop = GetSpecialFolder(CSIDL_DESKTOPDIRECTORY);
-    if (desktop.empty()) return;  // the shortcut would land in the root of the current drive
-    CreateProgramShortcut(desktop);
+    if (desktop.empty()) return false;  // the shortcut would land in the root of the current drive
+    return CreateProgramShortcut(desktop);
 }
 
 }  // namespace tolvaro::shell

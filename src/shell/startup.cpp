@@ -5,37 +5,49 @@
 
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
+#include "platform/win32/debug_log.h"
 #include "shell/dispatch.h"
 #include "shell/shortcut_installer.h"
+#include "ui/window_registry.h"
 
 namespace tolvaro::shell {
 namespace {
 
+// A window switch counts as done when its window is open: it is the first of the run.
+bool AWindowIsOpen() { return ui::OpenWindowCount() > 0; }
+
 class Win32StartActions final : public IStartActions {
 public:
-    void InstallStartMenuShortcut() override { shell::InstallStartMenuShortcut(); }
-    void InstallDesktopShortcut() override { shell::InstallDesktopShortcut(); }
-    void ShowCredits() override { dialogs::ShowCredits(); }
-    void ShowAbout() override { dialogs::ShowAbout(); }
-    void ShowMainWindow() override { shell::ShowMainWindow(); }
+    bool InstallStartMenuShortcut() override { return shell::InstallStartMenuShortcut(); }
+    bool InstallDesktopShortcut() override { return shell::InstallDesktopShortcut(); }
+    bool ShowCredits() override {
+        dialogs::ShowCredits();
+        return AWindowIsOpen();
+    }
+    bool ShowAbout() override {
+        dialogs::ShowAbout();
+        return AWindowIsOpen();
+    }
+    bool ShowMainWindow() override { return shell::ShowMainWindow(); }
 };
 
 }  // namespace
 
 void EnableCommonControls() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    TOLVARO_LOG_IF_FALSE(::InitCommonControlsEx(&controls));
 }
 
-void ShowMainWindow() {
+bool ShowMainWindow() {
     EnableCommonControls();
     main_window::ShowNetTweak();
+    return AWindowIsOpen();
 }
 
-void StartUp() {
+int StartUp() {
     Win32StartActions actions;
     const wchar_t* line = ::GetCommandLineW();
-    DispatchCommandLine(line ? line : L"", actions);
+    return DispatchCommandLine(line ? line : L"", actions);
 }
 
 }  // namespace tolvaro::shell

@@ -2,8 +2,11 @@
 
 namespace tolvaro::shell {
 
-void StartUp();
-void ShowMainWindow();
+// Performs what the command line asks for; 0 when it was done, otherwise the
+// code the process ends with at once (see dispatch.h).
+int StartUp();
+// True when the main window is open.
+bool ShowMainWindow();
 void EnableCommonControls();
 
 }  // namespace tolvaro::shell

@@ -4,6 +4,8 @@
 #include "ui/window_registry.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    tolvaro::shell::StartUp();
+    // A start that failed ends the process with its code; otherwise the
+    // windows run until the last one closes (at once after a shortcut switch).
+    if (const int failed = tolvaro::shell::StartUp()) return failed;
     return tolvaro::ui::RunMessageLoop();
 }

@@ -62,6 +62,42 @@ TEST_F(EngineOnWine, AToolPlantedInTheCurrentFolderOrBesideTheProgramIsNotRun) {
     EXPECT_EQ(starts[0][5], win32::SystemFolder() + L"\\netsh.exe");
 }
 
+TEST_F(EngineOnWine, AToolInheritsNoHandleOfTolvaros) {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    win32::UniqueHandle file{::CreateFileW((folder + L"\\inheritable.txt").c_str(), GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inheritable,
+                                           CREATE_ALWAYS, 0, nullptr)};
+    ASSERT_TRUE(file);
+    rig::ScopedEnv inherit{L"TOLVARO_FAKE_INHERIT",
+                           std::to_wstring(reinterpret_cast<UINT_PTR>(file.get())) + L" inheritable.txt"};
+    auto ctx = Context();
+    EXPECT_EQ(RunAndWait(ctx, L"netsh winsock reset").result, StepResult::Done);
+    // The same tool started with inheritance on does get it: the check is no empty one.
+    ASSERT_TRUE(rig::RunProcess(win32::SystemFolder() + L"\\netsh.exe", L"netsh inheriting", 20000, L"", true).finished);
+
+    const auto handles = rig::RecordsOf(log, L"handle");
+    ASSERT_EQ(handles.size(), 2u);
+    EXPECT_EQ(handles[0][2], L"not inherited");
+    EXPECT_EQ(handles[1][2], L"inherited");
+}
+
+// A quit met during a pause is left for the message loop, which ends the
+// program after the run; the pause still lasts its time.
+TEST(PauseHostOnWine, AQuitMetDuringAPauseIsKeptForTheMessageLoopAndThePauseLastsItsTime) {
+    ::PostQuitMessage(3);
+    const DWORD start = ::GetTickCount();
+    {
+        win32::PauseHost pause;
+        PauseWithEvents(pause, 300);
+        EXPECT_GE(::GetTickCount() - start, 300u);
+        MSG msg;
+        EXPECT_FALSE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));  // taken by the pause
+    }
+    MSG msg;
+    ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
 TEST_F(EngineOnWine, SnapshotIsCompleteBeforeTheEditorAndTheFirstResetInAFolderWithBlanks) {
     auto ctx = Context();
     const auto report = RunResetCommands(ctx);

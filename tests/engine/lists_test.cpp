@@ -1,92 +1,118 @@
+// Each list pinned once, entry by entry, in its order; the other tests take
+// the lists from here on trust.
 #include "engine/lists.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace tolvaro::engine {
 namespace {
 
 const std::wstring kFolder = L"C:\\Program Files\\Tolvaro";
 
-std::vector<std::size_t> PositionsOf(const EntryList& list, const std::wstring& entry) {
-    std::vector<std::size_t> positions;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] == entry) positions.push_back(i + 1);
-    return positions;
-}
-
-bool Has(const EntryList& list, const std::wstring& entry) {
-    return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
-TEST(Lists, LengthsEndsAndDoubledEntries) {
-    const auto reset = BuildResetCommandList(kFolder);
-    const auto full = BuildFullCommandList(kFolder);
-    const auto restart = BuildRestartServiceList();
-    const auto fullServices = BuildFullServiceList();
-    EXPECT_EQ(reset.size(), 31u);
-    EXPECT_EQ(full.size(), 40u);
-    EXPECT_EQ(restart.size(), 20u);
-    EXPECT_EQ(fullServices.size(), 23u);
-
-    EXPECT_EQ(reset.front(), L"proxycfg -d");
-    EXPECT_EQ(reset.back(), L"ipconfig /registerdns");
-    EXPECT_EQ(full[1], L"netcfg -d");
-    EXPECT_EQ(full.back(), L"ipconfig /registerdns");
-    EXPECT_EQ(restart.front(), L"ALG");
-    EXPECT_EQ(restart.back(), L"Rsvp");
-    EXPECT_EQ(fullServices.front(), L"PlugPlay");
-    EXPECT_EQ(fullServices.back(), L"wuauserv");
-
-    EXPECT_EQ(PositionsOf(reset, L"netsh routing reset"), (std::vector<std::size_t>{14, 27}));
-    EXPECT_EQ(PositionsOf(full, L"netsh routing reset"), (std::vector<std::size_t>{23}));
-    EXPECT_EQ(PositionsOf(fullServices, L"TapiSrv"), (std::vector<std::size_t>{3, 19}));
-    EXPECT_EQ(PositionsOf(restart, L"TapiSrv"), (std::vector<std::size_t>{15}));
-    EXPECT_EQ(PositionsOf(reset, L"ipconfig /release"), (std::vector<std::size_t>{28}));
-    EXPECT_EQ(PositionsOf(full, L"ipconfig /release"), (std::vector<std::size_t>{37}));
-}
-
-TEST(Lists, EntriesThatOnlyOneListHas) {
-    const auto reset = BuildResetCommandList(kFolder);
-    const auto full = BuildFullCommandList(kFolder);
-    struct Case { std::wstring entry; bool inReset, inFull; };
-    const Case cases[] = {
-        {L"netsh int ip reset", true, false},
-        {L"netcfg -d", false, true},
-        {L"netsh int tcp set global rss=default", false, true},
-        {L"netsh int tcp set global cong=default", false, true},
-        {L"netsh advfirewall reset set allprofiles state ON", false, true},
-        {L"bitsadmin /Reset /Allusers", false, true},
-        {L"nbtstat -RR", true, true},
-        {L"netsh winsock reset catalog", true, true},
+TEST(Lists, ResetCommandList) {
+    const EntryList expected{
+        L"proxycfg -d",
+        L"netsh rpc reset",
+        L"netsh winhttp reset",
+        L"netsh advfirewall reset",
+        L"netsh nap reset",
+        L"netsh nap client reset hash",
+        L"netsh nap client reset csp",
+        L"netsh nap client reset configuration",
+        L"netsh nap client reset userinterface",
+        L"netsh interface reset all",
+        L"netsh pushd",
+        L"netsh http flush",
+        L"netsh firewall reset",
+        L"netsh routing reset",
+        L"netsh int reset all",
+        L"netsh ip all",
+        L"netsh int tcp reset",
+        L"netsh int ip reset",
+        L"netsh winsock reset",
+        L"netsh winhttp reset proxy",
+        L"netsh winsock reset catalog",
+        L"netsh interface ip reset \"C:\\Program Files\\Tolvaro\\RESETIP.LOG\"",
+        L"netsh interface ipv4 reset",
+        L"netsh interface ipv6 reset",
+        L"nbtstat -R",
+        L"nbtstat -RR",
+        L"netsh routing reset",
+        L"ipconfig /release",
+        L"ipconfig /renew",
+        L"ipconfig /flushdns",
+        L"ipconfig /registerdns",
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Has(reset, c.entry), c.inReset) << std::string(c.entry.begin(), c.entry.end());
-        EXPECT_EQ(Has(full, c.entry), c.inFull) << std::string(c.entry.begin(), c.entry.end());
-    }
-    EXPECT_EQ(std::count_if(full.begin(), full.end(),
-                            [](const std::wstring& e) { return e.rfind(L"netsh int tcp set global", 0) == 0; }),
-              7);
-
-    const auto restart = BuildRestartServiceList();
-    const auto fullServices = BuildFullServiceList();
-    for (const wchar_t* name : {L"PlugPlay", L"RasMan"}) {
-        EXPECT_FALSE(Has(restart, name));
-        EXPECT_TRUE(Has(fullServices, name));
-    }
-    // Every restart-list service is also in the full list, in another order.
-    for (const auto& name : restart) EXPECT_TRUE(Has(fullServices, name));
+    EXPECT_EQ(BuildResetCommandList(kFolder), expected);
 }
 
-TEST(Lists, ComposedEntriesQuoteAFolderWithBlanks) {
-    const auto reset = BuildResetCommandList(kFolder);
-    const auto full = BuildFullCommandList(kFolder);
-    EXPECT_EQ(reset[21], L"netsh interface ip reset \"C:\\Program Files\\Tolvaro\\RESETIP.LOG\"");
-    EXPECT_EQ(full[26], L"netsh int ip reset \"C:\\Program Files\\Tolvaro\\resetip.log\"");
-    EXPECT_EQ(full[30], L"netsh interface ip reset \"C:\\Program Files\\Tolvaro\\resetip.log\"");
-    // A drive root keeps its one backslash.
+TEST(Lists, FullCommandList) {
+    const EntryList expected{
+        L"proxycfg -d",
+        L"netcfg -d",
+        L"netsh int tcp set global rss=default",
+        L"netsh int tcp set global chimney=default",
+        L"netsh int tcp set global autotuninglevel=normal",
+        L"netsh int tcp set global congestionprovider=default",
+        L"netsh int tcp set global ecncapability=default",
+        L"netsh int tcp set global timestamps=default",
+        L"netsh int tcp set global cong=default",
+        L"netsh rpc reset",
+        L"netsh winhttp reset",
+        L"netsh advfirewall reset",
+        L"netsh advfirewall reset set allprofiles state ON",
+        L"netsh nap reset",
+        L"netsh nap client reset hash",
+        L"netsh nap client reset csp",
+        L"netsh nap client reset configuration",
+        L"netsh nap client reset userinterface",
+        L"netsh interface reset all",
+        L"netsh pushd",
+        L"netsh http flush",
+        L"netsh firewall reset",
+        L"netsh routing reset",
+        L"netsh int reset all",
+        L"netsh ip all",
+        L"netsh int tcp reset",
+        L"netsh int ip reset \"C:\\Program Files\\Tolvaro\\resetip.log\"",
+        L"netsh winsock reset",
+        L"netsh winhttp reset proxy",
+        L"netsh winsock reset catalog",
+        L"netsh interface ip reset \"C:\\Program Files\\Tolvaro\\resetip.log\"",
+        L"netsh interface ipv4 reset",
+        L"netsh interface ipv6 reset",
+        L"bitsadmin /Reset /Allusers",
+        L"nbtstat -R",
+        L"nbtstat -RR",
+        L"ipconfig /release",
+        L"ipconfig /renew",
+        L"ipconfig /flushdns",
+        L"ipconfig /registerdns",
+    };
+    EXPECT_EQ(BuildFullCommandList(kFolder), expected);
+}
+
+TEST(Lists, RestartServiceList) {
+    const EntryList expected{L"ALG",     L"wscsvc",    L"wuauserv", L"NtLmSsp",  L"TermService",
+                             L"LanmanWorkstation",     L"LanmanServer",         L"DnsCache",
+                             L"Dhcp",    L"BITS",      L"Netman",   L"Nla",      L"Messenger",
+                             L"Browser", L"TapiSrv",   L"NetLogon", L"LmHosts",  L"WZCSVC",
+                             L"HTTPFilter",            L"Rsvp"};
+    EXPECT_EQ(BuildRestartServiceList(), expected);
+}
+
+TEST(Lists, FullServiceList) {
+    const EntryList expected{L"PlugPlay",   L"RasMan",   L"TapiSrv",  L"ALG",        L"BITS",
+                             L"Browser",    L"Dhcp",     L"DnsCache", L"HTTPFilter", L"LanmanServer",
+                             L"LanmanWorkstation",       L"LmHosts",  L"Messenger",  L"NetLogon",
+                             L"Netman",     L"Nla",      L"NtLmSsp",  L"Rsvp",       L"TapiSrv",
+                             L"TermService", L"WZCSVC",  L"wscsvc",   L"wuauserv"};
+    EXPECT_EQ(BuildFullServiceList(), expected);
+}
+
+TEST(Lists, ALogAtADriveRootKeepsItsOneBackslash) {
     EXPECT_EQ(BuildResetCommandList(L"D:\\")[21], L"netsh interface ip reset \"D:\\RESETIP.LOG\"");
+    EXPECT_EQ(BuildFullCommandList(L"D:\\")[26], L"netsh int ip reset \"D:\\resetip.log\"");
 }
 
 }  // namespace

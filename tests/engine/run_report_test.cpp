@@ -6,7 +6,8 @@ namespace tolvaro::engine {
 namespace {
 
 TEST(RunReport, CommandOutcomes) {
-    struct Case { ProcessResult process; StepResult result; std::uint32_t code; const wchar_t* text; };
+    struct Case { ProcessResult process; StepResult result; std::uint32_t code; const wchar_t* text;
+                  StepKind kind = StepKind::Command; };
     const Case cases[] = {
         {{true, 0, 0, false}, StepResult::Done, 0, L"done"},
         {{true, 0, 1, false}, StepResult::ExitCode, 1, L"exit code 1"},
@@ -14,9 +15,11 @@ TEST(RunReport, CommandOutcomes) {
         {{false, 3, 0, false}, StepResult::ToolMissing, 3, L"not on this Windows"},
         {{false, 5, 0, false}, StepResult::NotStarted, 5, L"could not start (error 5)"},
         {{true, 0, 0, true}, StepResult::TimedOut, 0, L"timed out"},
+        // Without its interpreter the snapshot is lost: that is no tool this Windows lacks.
+        {{false, 2, 0, false}, StepResult::NotStarted, 2, L"could not start (error 2)", StepKind::Snapshot},
     };
     for (const auto& c : cases) {
-        const auto step = CommandOutcome(StepKind::Command, L"netsh x", c.process);
+        const auto step = CommandOutcome(c.kind, L"netsh x", c.process);
         EXPECT_EQ(step.result, c.result);
         EXPECT_EQ(step.code, c.code);
         EXPECT_EQ(DescribeResult(step), c.text);
@@ -35,7 +38,7 @@ TEST(RunReport, ServiceOutcomes) {
         {R::Stop, {true, 1062}, StepResult::AlreadyInState, L"already stopped"},
         {R::Start, {true, 1056}, StepResult::AlreadyInState, L"already running"},
         {R::Stop, {true, 1051}, StepResult::DependentServices, L"dependent services are running"},
-        {R::Start, {true, 1058}, StepResult::Refused, L"refused (error 1058)"},
+        {R::Start, {true, 1058}, StepResult::Disabled, L"disabled"},
         {R::Start, {true, 1062}, StepResult::Refused, L"refused (error 1062)"},
     };
     for (const auto& c : cases) {

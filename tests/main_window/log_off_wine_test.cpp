@@ -1,6 +1,7 @@
 // Yes to the log-off question, observed for real: under Wine, ExitWindowsEx
 // starts wineboot.exe to end the session, and the rig's fake stands in for it.
-// RESOURCE_LOCK wineboot.exe; the full programme also takes services.
+// RESOURCE_LOCK wineboot.exe. The full programme asks the same question, and
+// its test answers No.
 #include <gtest/gtest.h>
 
 #include "platform/win32/system_win32.h"
@@ -68,31 +69,6 @@ TEST_F(LogOffAnsweredYes, TheLogOffButtonRequestsALogOffAndShowsNothingMore) {
     ExpectOneLogOffRequest(log);
     EXPECT_FALSE(run.WaitForMessageBox(2000));
     EXPECT_TRUE(::IsWindow(run.MainWindow()));  // the session did not really end
-}
-
-using RunAllLogOffAnsweredYes = WithTestServices;
-
-TEST_F(RunAllLogOffAnsweredYes, RequestsTheLogOffAndStillShowsTheSuccessMessage) {
-    FakeWineboot wineboot;
-    ASSERT_TRUE(wineboot.InPlace());
-    ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Run All Command ");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-
-    const auto logOff = NextBox(kProgrammeTimeoutMs);
-    ASSERT_TRUE(logOff);
-    ASSERT_EQ(logOff->text, kLogOffQuestionText);
-    EXPECT_TRUE(LogOffRequests(log).empty());
-    ASSERT_TRUE(run.Answer(*logOff, IDYES));
-
-    const auto result = NextBox();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->text.substr(0, result->text.find(L'\n')),
-              L"Success Executed all network reset command and services");
-    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
-    ExpectOneLogOffRequest(log);
-    ASSERT_TRUE(run.Answer(*result, IDOK));
 }
 
 }  // namespace

@@ -32,16 +32,13 @@ TEST_P(StartsTheMainWindow, AndEndsWhenItCloses) {
     EXPECT_EQ(run.ExitCode(), 0u);
 }
 
+// The rule itself is tested natively through the dispatch, and made-up command
+// lines go through the real program in tests/shell/; these are the plain start
+// and two near misses of a switch.
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, StartsTheMainWindow,
-    ::testing::Values(StartCase{"NoArguments", L""}, StartCase{"OnlyBlanks", L"   "},
-                      StartCase{"SwitchInCapitals", L" /LINK"}, StartCase{"SwitchInMixedCase", L" /LinkDesk"},
-                      StartCase{"AboutInCapitals", L" /ABOUT"},
-                      StartCase{"SwitchFollowedByText", L" /link extra"},
-                      StartCase{"DesktopSwitchFollowedByText", L"  /linkdesk now  "},
-                      StartCase{"SwitchWithoutBlankInCapitals", L"/LINKDESK"},
-                      StartCase{"LongerThanASwitch", L" /linkdesks"}, StartCase{"ShorterThanASwitch", L" /linkdes"},
-                      StartCase{"QuotedSwitch", L" \"/link\""}, StartCase{"UnknownSwitch", L" /reset"}),
+    ::testing::Values(StartCase{"NoArguments", L""}, StartCase{"SwitchInCapitals", L" /LINK"},
+                      StartCase{"DesktopSwitchFollowedByText", L"  /linkdesk now  "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The window as designed

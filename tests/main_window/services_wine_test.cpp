@@ -1,5 +1,6 @@
-// The two programmes that restart services, answered Yes, end to end.
-// They share the prefix's services with other tests: RESOURCE_LOCK services.
+// "Run All Command " answered Yes, end to end (the services programme alone is
+// in services_by_hand_wine_test.cpp). It shares the prefix's services with
+// other tests: RESOURCE_LOCK services.
 #include <gtest/gtest.h>
 
 #include "engine/lists.h"
@@ -9,30 +10,6 @@ namespace tolvaro::main_window {
 namespace {
 
 using ServicesAnsweredYes = WithTestServices;
-
-TEST_F(ServicesAnsweredYes, RestartStopsThenStartsEveryServiceAndReports) {
-    ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Restart Windows Services ONLY");
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to restart windows network services");
-    EXPECT_EQ(question->icon, rig::BoxIcon::Information) << Describe(*question);
-    const unsigned long long began = rig::Now();
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-
-    const auto result = NextBox(kProgrammeTimeoutMs);
-    ASSERT_TRUE(result);
-    // Forty steps, each followed by a half-second pause.
-    EXPECT_GE(static_cast<double>(rig::Now() - began) / 1e7, 20.0);
-    EXPECT_EQ(result->text.substr(0, result->text.find(L'\n')), L"Windows Network Services had been restarted.");
-    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
-    EXPECT_EQ(run.StatusText(), L" Start Services : Rsvp");
-    ASSERT_TRUE(run.Answer(*result, IDOK));
-    EXPECT_EQ(run.StatusText(), L" STATUS : Windows Network Services had been restarted.");
-
-    EXPECT_EQ(ServiceRequestsSinceSetUp(),
-              (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman", L"start TapiSrv"}));
-    EXPECT_TRUE(Starts().empty());  // no tool
-}
 
 TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsForFailedTools) {
     rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", L"advfirewall"};
@@ -72,6 +49,7 @@ TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsFor
 
     // Services stopped, every tool this Windows has, services started; TapiSrv
     // is asked twice each way, but the second stop finds it stopped.
+    ASSERT_TRUE(TestServicesRunning());
     EXPECT_EQ(ServiceRequestsSinceSetUp(),
               (std::vector<std::wstring>{L"stop TapiSrv", L"stop Netman", L"start TapiSrv", L"start Netman"}));
     std::vector<std::wstring> expected;

@@ -60,15 +60,17 @@ protected:
 // records they make from now on are the test's.
 class WithTestServices : public TolvaroTest {
 protected:
+    static constexpr const wchar_t* kTestServices[] = {L"Netman", L"TapiSrv"};
     void SetUp() override {
         TolvaroTest::SetUp();
-        for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
-            tolvaro::win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
-            tolvaro::win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_START)};
-            ::StartServiceW(service.get(), 0, nullptr);
-        }
-        ::Sleep(300);
+        for (const wchar_t* name : kTestServices) ASSERT_TRUE(rig::EnsureServiceRunning(name)) << rig::ToUtf8(name);
         mark_ = rig::Now();
+    }
+    // Once the programme has ended: its last requests have reached the services.
+    bool TestServicesRunning() const {
+        for (const wchar_t* name : kTestServices)
+            if (!rig::WaitForServiceState(name, SERVICE_RUNNING)) return false;
+        return true;
     }
     // "stop Netman", "start TapiSrv", ... in the order the services heard them.
     std::vector<std::wstring> ServiceRequestsSinceSetUp() const {

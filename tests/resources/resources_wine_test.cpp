@@ -175,14 +175,23 @@ TEST_F(TolvaroResources, TheManifestAsksForTheHighestLevelCommonControls6AndVist
         EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
 }
 
+// The image of the program file, mapped but not run.
+UniqueModule MapImage(const std::wstring& path) {
+    return UniqueModule{::LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
+}
+
+const IMAGE_NT_HEADERS* HeadersOf(const UniqueModule& image) {
+    const auto* base = reinterpret_cast<const BYTE*>(image.get());
+    return reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+}
+
 // The DLLs Windows loads with the program, before its window can open.
 std::vector<std::string> LoadTimeImports(const std::wstring& path) {
     std::vector<std::string> names;
-    UniqueModule image{::LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)};
+    const UniqueModule image = MapImage(path);
     if (!image) return names;
     const auto* base = reinterpret_cast<const BYTE*>(image.get());
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_NT_HEADERS* nt = HeadersOf(image);
     const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (!directory.VirtualAddress) return names;
     for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
@@ -203,6 +212,21 @@ TEST(TolvaroImports, StartWithoutTheShellComOrOleAutomation) {
         EXPECT_EQ(std::count(imports.begin(), imports.end(), deferred), 0) << deferred;
     for (const char* needed : {"kernel32.dll", "user32.dll", "comctl32.dll"})
         EXPECT_EQ(std::count(imports.begin(), imports.end(), needed), 1) << needed;
+}
+
+// Aware of terminal services, so that on a Remote Desktop host Windows gives it
+// the system's own Windows folder and not the user's private one; and for
+// Windows 6.0 (Vista) on, as its manifest says.
+TEST(TolvaroImage, IsTerminalServerAwareAndForWindows6) {
+    const UniqueModule image = MapImage(TOLVARO_EXE_PATH);
+    ASSERT_TRUE(image);
+    const IMAGE_OPTIONAL_HEADER& header = HeadersOf(image)->OptionalHeader;
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+    EXPECT_EQ(header.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+    EXPECT_EQ(header.MajorSubsystemVersion, 6);
+    EXPECT_EQ(header.MinorSubsystemVersion, 0);
+    EXPECT_EQ(header.MajorOperatingSystemVersion, 6);
+    EXPECT_EQ(header.MinorOperatingSystemVersion, 0);
 }
 
 TEST(ProductIdentityOnWine, ReadsTolvarosVersionBlockAndPath) {

@@ -6,6 +6,8 @@
 //   TOLVARO_FAKE_SLEEP_MS   how long to run
 //   TOLVARO_FAKE_FAIL       exit 7 when the command line contains this text
 //   TOLVARO_FAKE_PROBE_HWND probe that window for hangs while running
+//   TOLVARO_FAKE_INHERIT    "<handle> <file name>": record whether that handle
+//                           of the starter's, open on that file, came along
 #include <windows.h>
 
 #include <string>
@@ -76,6 +78,16 @@ int wmain() {
     ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, dateSeparator, 8);
     rig::AppendRecord(log, {L"locale", name, locale, dateSeparator});
 
+    if (const std::wstring inherit = Env(L"TOLVARO_FAKE_INHERIT"); !inherit.empty()) {
+        const auto handle = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(std::wcstoull(inherit.c_str(), nullptr, 10)));
+        const std::wstring file = inherit.substr(inherit.find(L' ') + 1);
+        wchar_t path[MAX_PATH] = L"";
+        const DWORD n = ::GetFinalPathNameByHandleW(handle, path, MAX_PATH, 0);
+        // The same number may name a handle of this process's own: only the file tells.
+        const std::wstring held = n > 0 && n < MAX_PATH ? std::wstring(path, n) : std::wstring();
+        const bool inherited = held.size() >= file.size() && held.compare(held.size() - file.size(), file.size(), file) == 0;
+        rig::AppendRecord(log, {L"handle", name, inherited ? L"inherited" : L"not inherited"});
+    }
     if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot();
     if (name == L"browser") rig::AppendRecord(log, {L"opened", name, FirstArgument(line)});
     if (name == L"notepad") {

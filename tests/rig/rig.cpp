@@ -45,14 +45,14 @@ std::wstring NewFolder(const wchar_t* tag) {
 bool CopyInto(const std::wstring& from, const std::wstring& to) { return ::CopyFileW(from.c_str(), to.c_str(), FALSE); }
 
 ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& commandLine, DWORD timeoutMs,
-                          const std::wstring& directory) {
+                          const std::wstring& directory, bool inheritHandles) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::wstring line = commandLine;
     ProcessOutcome outcome;
-    if (!::CreateProcessW(application.empty() ? nullptr : application.c_str(), line.data(), nullptr, nullptr, FALSE,
-                          0, nullptr, directory.empty() ? nullptr : directory.c_str(), &startup, &info))
+    if (!::CreateProcessW(application.empty() ? nullptr : application.c_str(), line.data(), nullptr, nullptr,
+                          inheritHandles, 0, nullptr, directory.empty() ? nullptr : directory.c_str(), &startup, &info))
         return outcome;
     outcome.started = true;
     if (::WaitForSingleObject(info.hProcess, timeoutMs) == WAIT_OBJECT_0) {
@@ -67,6 +67,40 @@ ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& c
 }
 
 std::wstring ServiceLogPath() { return RigDir() + L"\\services.log"; }
+
+namespace {
+DWORD ServiceState(SC_HANDLE service) {
+    SERVICE_STATUS status{};
+    return ::QueryServiceStatus(service, &status) ? status.dwCurrentState : 0;
+}
+tolvaro::win32::UniqueService OpenTestService(const wchar_t* name) {
+    tolvaro::win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
+    return tolvaro::win32::UniqueService{
+        ::OpenServiceW(manager.get(), name, SERVICE_START | SERVICE_QUERY_STATUS)};
+}
+bool WaitForState(SC_HANDLE service, DWORD state, DWORD timeoutMs) {
+    for (const DWORD start = ::GetTickCount(); ServiceState(service) != state; ::Sleep(10))
+        if (::GetTickCount() - start >= timeoutMs) return false;
+    return true;
+}
+}  // namespace
+
+bool WaitForServiceState(const wchar_t* name, DWORD state, DWORD timeoutMs) {
+    const auto service = OpenTestService(name);
+    return service && WaitForState(service.get(), state, timeoutMs);
+}
+
+bool EnsureServiceRunning(const wchar_t* name, DWORD timeoutMs) {
+    const auto service = OpenTestService(name);
+    if (!service) return false;
+    // One still on its way down cannot be started yet.
+    const DWORD start = ::GetTickCount();
+    for (DWORD state; (state = ServiceState(service.get())) != SERVICE_RUNNING; ::Sleep(10)) {
+        if (state == SERVICE_STOPPED) ::StartServiceW(service.get(), 0, nullptr);
+        if (::GetTickCount() - start >= timeoutMs) return false;
+    }
+    return true;
+}
 
 std::vector<Record> RecordsOf(const std::wstring& logPath, const std::wstring& kind) {
     std::vector<Record> matching;

@@ -40,7 +40,7 @@ struct ProcessOutcome {
 };
 // Starts a program and waits for it (bounded).
 ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& commandLine, DWORD timeoutMs,
-                          const std::wstring& directory = L"");
+                          const std::wstring& directory = L"", bool inheritHandles = false);
 
 // How many kernel handles the process holds, from the system's table of
 // every handle (Wine answers GetProcessHandleCount with 0); nullopt when the
@@ -49,6 +49,12 @@ std::optional<std::size_t> HandleCountOf(DWORD processId);
 
 // Records of the rig's test services, which every test service appends to.
 std::wstring ServiceLogPath();
+// Waits until the service reports this state (SERVICE_RUNNING, SERVICE_STOPPED);
+// false when the time ran out first. A test service reports RUNNING after it
+// has recorded its start, and leaves STOP_PENDING after recording its stop.
+bool WaitForServiceState(const wchar_t* name, DWORD state, DWORD timeoutMs = 10000);
+// Starts the service unless it runs, and waits until it does.
+bool EnsureServiceRunning(const wchar_t* name, DWORD timeoutMs = 10000);
 std::vector<Record> RecordsOf(const std::wstring& logPath, const std::wstring& kind);
 // Waits until the log holds at least count records of this kind, and returns
 // what it holds then (fewer when the time ran out). A program started by

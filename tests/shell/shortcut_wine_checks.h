@@ -15,6 +15,7 @@
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "rig/rig.h"
+#include "shell/dispatch.h"
 
 namespace tolvaro::shell::testing {
 
@@ -24,7 +25,8 @@ struct SwitchRun {
     bool started = false;
     bool finished = false;
     DWORD exitCode = 0;
-    bool windowSeen = false;  // any top-level window of the process, shown or hidden
+    bool windowSeen = false;   // any top-level window of the process, shown or hidden
+    std::string debugOutput;  // what it wrote with OutputDebugString
 };
 
 inline BOOL CALLBACK NoteWindowOf(HWND window, LPARAM context) {
@@ -35,42 +37,82 @@ inline BOOL CALLBACK NoteWindowOf(HWND window, LPARAM context) {
     return TRUE;
 }
 
-// Runs Tolvaro.exe with the argument and looks for its windows until it ends.
-// A message box or a window would also keep it from ending on its own.
+inline std::string ReadDebugString(HANDLE process, const OUTPUT_DEBUG_STRING_INFO& info) {
+    const std::size_t size = info.fUnicode ? 2 : 1;
+    std::string bytes(info.nDebugStringLength * size, '\0');
+    SIZE_T read = 0;
+    if (!::ReadProcessMemory(process, info.lpDebugStringData, bytes.data(), bytes.size(), &read)) return {};
+    bytes.resize(read);
+    if (!info.fUnicode) return bytes.c_str();
+    return rig::ToUtf8(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2).c_str());
+}
+
+// Runs Tolvaro.exe with the argument as its debugger, so that its debug output
+// reaches the test, and looks for its windows until it ends. A message box or
+// a window would also keep it from ending on its own.
 inline SwitchRun RunTolvaro(const std::wstring& argument, DWORD timeoutMs = 20000) {
     SwitchRun run;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::wstring line = L"\"" TOLVARO_EXE_PATH L"\" " + argument;
-    if (!::CreateProcessW(TOLVARO_EXE_PATH, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &info))
+    if (!::CreateProcessW(TOLVARO_EXE_PATH, line.data(), nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
+                          nullptr, &startup, &info))
         return run;
     run.started = true;
     win32::UniqueHandle process{info.hProcess}, thread{info.hThread};
     std::pair<DWORD, bool> watch{info.dwProcessId, false};
     const DWORD begun = ::GetTickCount();
-    for (;;) {
+    while (!run.finished) {
         ::EnumWindows(NoteWindowOf, reinterpret_cast<LPARAM>(&watch));
-        if (::WaitForSingleObject(process.get(), 2) == WAIT_OBJECT_0) {
-            run.finished = true;
-            ::GetExitCodeProcess(process.get(), &run.exitCode);
-            break;
-        }
-        if (::GetTickCount() - begun > timeoutMs) {
+        DEBUG_EVENT event{};
+        if (!::WaitForDebugEvent(&event, 2)) {
+            if (::GetTickCount() - begun <= timeoutMs) continue;
+            ::DebugActiveProcessStop(info.dwProcessId);
             ::TerminateProcess(process.get(), 99);
             break;
         }
+        DWORD status = DBG_CONTINUE;
+        switch (event.dwDebugEventCode) {
+            case CREATE_PROCESS_DEBUG_EVENT: win32::UniqueHandle{event.u.CreateProcessInfo.hFile}; break;
+            case LOAD_DLL_DEBUG_EVENT: win32::UniqueHandle{event.u.LoadDll.hFile}; break;
+            case OUTPUT_DEBUG_STRING_EVENT: run.debugOutput += ReadDebugString(process.get(), event.u.DebugString); break;
+            case EXCEPTION_DEBUG_EVENT:
+                // The program's own handlers get every exception but the loader's breakpoint.
+                if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT)
+                    status = DBG_EXCEPTION_NOT_HANDLED;
+                break;
+            case EXIT_PROCESS_DEBUG_EVENT:
+                run.finished = true;
+                run.exitCode = event.u.ExitProcess.dwExitCode;
+                break;
+        }
+        ::ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
     }
     run.windowSeen = watch.second;
     return run;
 }
 
+// Its lines in the debugger output begin so.
+inline constexpr char kLogLine[] = "Tolvaro: ";
+
+// The shortcut written: nothing shown, exit code 0, nothing to log.
 inline void ExpectSilentEnd(const SwitchRun& run) {
     EXPECT_TRUE(run.started);
     EXPECT_TRUE(run.finished) << "the process stayed: a window or a message box kept it";
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_FALSE(run.windowSeen);
+    EXPECT_EQ(run.debugOutput.find(kLogLine), std::string::npos) << run.debugOutput;
+}
+
+// The shortcut not written: still nothing shown, but an exit code a script can
+// read, and the failed calls in the debugger output.
+inline void ExpectSilentFailure(const SwitchRun& run) {
+    EXPECT_TRUE(run.started);
+    EXPECT_TRUE(run.finished) << "the process stayed: a window or a message box kept it";
+    EXPECT_EQ(run.exitCode, static_cast<DWORD>(kExitShortcutNotWritten));
+    EXPECT_FALSE(run.windowSeen);
+    EXPECT_NE(run.debugOutput.find(kLogLine), std::string::npos);
 }
 
 inline std::wstring SpecialFolderPath(int id) {

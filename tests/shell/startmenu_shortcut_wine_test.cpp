@@ -30,6 +30,12 @@ TEST_F(StartMenuShortcut, MakesTheMakersFolderItsSubfolderAndTheShortcut) {
     ExpectProgramShortcut(shortcut);
 }
 
+// As a shortcut or a script may write it: the blanks around the switch do not count.
+TEST_F(StartMenuShortcut, BlanksAroundTheSwitchAreIgnored) {
+    ExpectSilentEnd(RunTolvaro(L"   /link  "));
+    ExpectProgramShortcut(shortcut);
+}
+
 TEST_F(StartMenuShortcut, RunAgainRewritesTheSameFileAndMakesNoSecond) {
     ExpectSilentEnd(RunTolvaro(L"/link"));
     ASSERT_TRUE(fs::is_regular_file(fs::path(shortcut)));
@@ -55,11 +61,16 @@ TEST_F(StartMenuShortcut, FoldersThatExistAreLeftAsTheyAre) {
     ExpectProgramShortcut(shortcut);
 }
 
-TEST_F(StartMenuShortcut, AFileNamedLikeTheMakersFolderStopsItSilently) {
+TEST_F(StartMenuShortcut, AFileNamedLikeTheMakersFolderStopsItSilentlyButNotUnnoticed) {
     WriteText(maker, "a file, not a folder");
     const auto before = EntriesOf(programs);
 
-    ExpectSilentEnd(RunTolvaro(L"/link"));
+    const SwitchRun run = RunTolvaro(L"/link");
+    ExpectSilentFailure(run);
+    // Each failed step says what it met: the file in the way (183), so no
+    // subfolder (3), and the save refused.
+    for (const char* call : {"MyVestmoor\\\\: error 183", "Quillmara\\: error 3", "\"Save\""})
+        EXPECT_NE(run.debugOutput.find(call), std::string::npos) << call << " in:\n" << run.debugOutput;
     EXPECT_TRUE(fs::is_regular_file(fs::path(maker)));
     EXPECT_EQ(ReadText(maker), "a file, not a folder");
     EXPECT_EQ(EntriesOf(programs), before);

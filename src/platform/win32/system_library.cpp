@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/debug_log.h"
+
 namespace tolvaro::win32 {
 
 SystemLibrary::SystemLibrary(const wchar_t* fileName) {
@@ -10,6 +12,11 @@ SystemLibrary::SystemLibrary(const wchar_t* fileName) {
     if (length == 0 || length >= MAX_PATH) return;
     const std::wstring path = std::wstring(folder, length) + L"\\" + fileName;
     module_.reset(::LoadLibraryExW(path.c_str(), nullptr, 0));
+    if (!module_) {
+        // Every call into it then reads as failed: the cause is here.
+        const DWORD error = ::GetLastError();
+        TOLVARO_LOG_ERROR(L"LoadLibraryExW " + path, error);
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "platform/text.h"
+#include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "platform/win32/wait.h"
@@ -19,7 +20,7 @@ ProcessResult FinishRun(HANDLE process, DWORD timeoutMs) {
         result.error = ::GetLastError();
     } else {
         DWORD code = 0;
-        ::GetExitCodeProcess(process, &code);
+        TOLVARO_LOG_IF_FALSE(::GetExitCodeProcess(process, &code));
         result.exitCode = code;
     }
     return result;
@@ -35,12 +36,13 @@ ProcessResult ProcessRunner::RunHiddenAndWait(const std::wstring& applicationNam
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION info{};
     std::wstring mutableLine = commandLine;  // CreateProcessW may write to it
-    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, TRUE,
+    // Nothing of Tolvaro's is meant for a tool: it inherits no handle.
+    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, FALSE,
                           NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info)) {
         return {false, ::GetLastError(), 0, false};
     }
-    UniqueHandle thread{info.hThread};
     UniqueHandle process{info.hProcess};
+    UniqueHandle thread{info.hThread};  // declared last: closed first, then the process
     return FinishRun(process.get(), INFINITE);
 }
 
@@ -69,22 +71,15 @@ PauseHost::~PauseHost() {
 }
 
 void PauseHost::HandlePendingEvents() {
-    MSG msg;
-    while (!quit_ && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            quit_ = true;
-            quitCode_ = static_cast<int>(msg.wParam);
-            return;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    if (!quit_) quit_ = !DispatchPendingMessages(keys_, quitCode_);
 }
 
 void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
     // Wakes for input at once instead of polling, so a pause costs almost no CPU.
-    if (quit_) ::Sleep(timeoutMs);
-    else ::MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs, QS_ALLINPUT);
+    if (!quit_ && ::MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs, QS_ALLINPUT) != WAIT_FAILED) return;
+    if (!quit_) TOLVARO_LOG_ERROR(L"MsgWaitForMultipleObjects", ::GetLastError());
+    // Nothing wakes it after the quit, and a failed wait must not make the pause a busy loop.
+    ::Sleep(timeoutMs);
 }
 
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
@@ -97,7 +92,11 @@ ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
     info.lpParameters = launch.parameters.c_str();
     info.lpDirectory = launch.directory.empty() ? nullptr : launch.directory.c_str();
     info.nShow = launch.visible ? SW_SHOWNORMAL : SW_HIDE;
-    if (!deferred::ShellExecuteExW(&info)) return {false, ::GetLastError(), 0, false};
+    if (!deferred::ShellExecuteExW(&info)) {
+        const DWORD error = ::GetLastError();
+        TOLVARO_LOG_ERROR(L"ShellExecuteExW " + launch.file, error);
+        return {false, error, 0, false};
+    }
     UniqueHandle process{info.hProcess};
     if (!launch.wait || !process) return {true, 0, 0, false};
     return FinishRun(process.get(), launch.timeoutMs);
@@ -113,8 +112,10 @@ std::wstring SystemFolder() {
 std::wstring ToolFolder() {
     BOOL wow64 = FALSE;
     if (::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) {
+        // The system's own Windows folder: for a program on a Remote Desktop
+        // host, GetWindowsDirectoryW may name the user's private one.
         wchar_t buffer[MAX_PATH];
-        const UINT length = ::GetWindowsDirectoryW(buffer, MAX_PATH);
+        const UINT length = ::GetSystemWindowsDirectoryW(buffer, MAX_PATH);
         if (length > 0 && length < MAX_PATH) return JoinPath(std::wstring(buffer, length), L"Sysnative");
     }
     return SystemFolder();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/system.h"
+#include "platform/win32/wait.h"
 
 namespace tolvaro::win32 {
 
@@ -21,7 +22,9 @@ public:
 
 class PauseHost final : public IPauseHost {
 public:
-    PauseHost() = default;
+    // keys: the message loop's own handling of the windows' keys, so that Tab,
+    // Enter and the dialog keys work during a pause as they do outside it.
+    explicit PauseHost(MessageFilter keys = nullptr) : keys_(keys) {}
     PauseHost(const PauseHost&) = delete;
     PauseHost& operator=(const PauseHost&) = delete;
     ~PauseHost();
@@ -30,6 +33,7 @@ public:
     void WaitForEvents(std::uint32_t timeoutMs) override;
 
 private:
+    MessageFilter keys_;
     bool quit_ = false;
     int quitCode_ = 0;
 };
@@ -46,6 +50,7 @@ private:
 std::wstring SystemFolder();
 // The folder the network tools run from: the native system folder, also for
 // this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
+// Empty when Windows cannot say: then no tool is run.
 std::wstring ToolFolder();
 
 }  // namespace tolvaro::win32

@@ -22,4 +22,18 @@ DWORD WaitKeepingWindowsAlive(HANDLE object, DWORD timeoutMs) {
     }
 }
 
+bool DispatchPendingMessages(MessageFilter filter, int& quitCode) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            quitCode = static_cast<int>(msg.wParam);
+            return false;
+        }
+        if (filter && filter(msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return true;
+}
+
 }  // namespace tolvaro::win32

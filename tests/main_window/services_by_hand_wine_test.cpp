@@ -1,0 +1,87 @@
+// "Restart Windows Services ONLY" answered Yes, end to end, with the Tab key
+// pressed during its pauses. Real keys go to whatever is in front: RUN_SERIAL;
+// the services are shared with other tests: RESOURCE_LOCK services.
+#include <gtest/gtest.h>
+
+#include "tolvaro_fixture.h"
+
+namespace tolvaro::main_window {
+namespace {
+
+const std::wstring kTabOrder[] = {L"Run All Command ", L"Restart Windows Services ONLY", L"Run Reset Command ONLY",
+                                  L"Logoff Windows ONLY"};
+
+class ServicesByHand : public WithTestServices {
+protected:
+    // Presses Tab and waits for the focus to move; the button it moved to, or null.
+    HWND TabAndWaitForTheFocusToMove() {
+        const HWND before = run.FocusedControl();
+        if (!run.PressKey(run.MainWindow(), VK_TAB)) return nullptr;
+        for (int waited = 0; waited < 2000; waited += 20) {
+            const HWND now = run.FocusedControl();
+            if (now != before) return now;
+            ::Sleep(20);
+        }
+        return nullptr;
+    }
+    bool StatusBecomesAStop() {
+        for (int waited = 0; waited < 10000; waited += 20) {
+            if (run.StatusText().rfind(L" Stop Services : ", 0) == 0) return true;
+            ::Sleep(20);
+        }
+        return false;
+    }
+    // The button after this one in the tab order.
+    HWND NextInTabOrder(HWND button) const {
+        for (std::size_t i = 0; i < std::size(kTabOrder); ++i)
+            if (run.Button(kTabOrder[i]) == button) return run.Button(kTabOrder[(i + 1) % std::size(kTabOrder)]);
+        return nullptr;
+    }
+};
+
+TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMovesTheFocus) {
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(L"Restart Windows Services ONLY");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text, L"Are you sure to restart windows network services");
+    EXPECT_EQ(question->icon, rig::BoxIcon::Information) << Describe(*question);
+    const unsigned long long began = rig::Now();
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    // The stops take ten seconds; once they have begun, the keys pressed
+    // meanwhile work as they do outside a programme.
+    ASSERT_TRUE(StatusBecomesAStop());
+    int moved = 0;
+    for (int press = 0; press < 4; ++press) {
+        const HWND before = run.FocusedControl();
+        const HWND after = TabAndWaitForTheFocusToMove();
+        if (after && after == NextInTabOrder(before)) ++moved;
+    }
+    const std::wstring during = run.StatusText();
+    EXPECT_EQ(during.rfind(L" Stop Services : ", 0), 0u) << rig::ToUtf8(during);
+    EXPECT_EQ(moved, 4) << "of 4 presses moved the focus to the next button";
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    // Forty steps, each followed by a half-second pause.
+    EXPECT_GE(static_cast<double>(rig::Now() - began) / 1e7, 20.0);
+    EXPECT_EQ(result->text.substr(0, result->text.find(L'\n')), L"Windows Network Services had been restarted.");
+    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
+    EXPECT_EQ(run.StatusText(), L" Start Services : Rsvp");
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(run.StatusText(), L" STATUS : Windows Network Services had been restarted.");
+
+    ASSERT_TRUE(TestServicesRunning());
+    std::vector<rig::Record> records;
+    for (auto& r : rig::ReadRecords(rig::ServiceLogPath()))
+        if (r.time >= mark_) records.push_back(std::move(r));
+    std::vector<std::wstring> seen;
+    for (const auto& r : records) seen.push_back(r[0] + L" " + r[1]);
+    ASSERT_EQ(seen, (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman", L"start TapiSrv"}));
+    // Netman is 11th and TapiSrv 15th: at least four half-second pauses apart.
+    EXPECT_GE(static_cast<double>(records[1].time - records[0].time) / 1e7, 1.9);
+    EXPECT_TRUE(Starts().empty());  // no tool
+}
+
+}  // namespace
+}  // namespace tolvaro::main_window
