@@ -1,37 +1,33 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds Tolvaro.exe and runs it under Wine: on your
-# display when there is one, otherwise under Xvfb, saving a screenshot.
-# Arguments are passed to Tolvaro (e.g. /about).
+# display when there is one, otherwise under Xvfb, saving a screenshot of its
+# window with its title bar and frame. Arguments are passed to Tolvaro (e.g. /matz).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-exe=$root/build/win/src/Tolvaro.exe
-export WINEPREFIX=${TOLVARO_RUN_PREFIX:-$root/build/win/wine/run-prefix} WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/.tolvaro-booted" ]; then
-  echo "Creating the Wine prefix $WINEPREFIX"
-  rm -rf "$WINEPREFIX"; mkdir -p "$(dirname "$WINEPREFIX")"
-  wineboot -i >/dev/null 2>&1; wineserver -w
-  touch "$WINEPREFIX/.tolvaro-booted"
-fi
+. "$root/scripts/wine_env.sh"
+build=$root/build/win
+exe=$build/src/Tolvaro.exe
+prefix=${TOLVARO_RUN_PREFIX:-$build/wine/run-prefix}
+tolvaro_wine_env "$prefix"
+tolvaro_boot_prefix
 
-if [ -n "${DISPLAY:-}" ] && [ -z "${TOLVARO_IN_XVFB:-}" ]; then
+case "${1:-}" in
+  /link|/linkdesk)
+    # No window: the exit code says whether the shortcut was written.
+    code=0
+    wine "$exe" "$@" || code=$?
+    echo "Tolvaro $1 ended with exit code $code (0: the shortcut was written)"
+    exit "$code" ;;
+esac
+
+if [ -n "${DISPLAY:-}" ]; then
   echo "Running $exe"
   exec wine "$exe" "$@"
 fi
-
-if [ -z "${TOLVARO_IN_XVFB:-}" ]; then
-  export TOLVARO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+caption="Tolvaro : Main Menu"
+[ "${1:-}" = /matz ] && caption="Hi.This is old credit about who is..."
 shot=$root/build/screenshot.png
-wine "$exe" "$@" &
-for _ in $(seq 60); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Tolvaro' && break
-  sleep 0.5
-done
-sleep 1
-import -window root "$shot"
+TOLVARO_WINE_PREFIX=$prefix "$root/tests/rig/take_screenshot.sh" "$build" "$shot" "$caption" src/Tolvaro.exe "$@"
 echo "No display: Tolvaro ran under Xvfb; screenshot saved to $shot"
-wineserver -k

@@ -14,12 +14,7 @@ protected:
         ASSERT_TRUE(rig::EnsureServiceRunning(L"Netman"));
         mark_ = rig::Now();
     }
-    std::vector<std::wstring> ServiceRecordsSinceSetUp() const {
-        std::vector<std::wstring> seen;
-        for (const auto& r : rig::ReadRecords(rig::ServiceLogPath()))
-            if (r.time >= mark_) seen.push_back(r[0] + L" " + r[1]);
-        return seen;
-    }
+    std::vector<std::wstring> ServiceRequestsSinceSetUp() const { return rig::ServiceRequestsSince(mark_); }
     unsigned long long mark_ = 0;
 };
 
@@ -44,7 +39,7 @@ TEST_F(ServicesOnWine, EachRequestReachesTheServiceAndAStateItAlreadyHasIsNoFail
             ASSERT_TRUE(rig::WaitForServiceState(c.name, c.stateAfter)) << rig::ToUtf8(c.name);
         }
     }
-    EXPECT_EQ(ServiceRecordsSinceSetUp(), (std::vector<std::wstring>{L"stop Netman", L"start Netman"}));
+    EXPECT_EQ(ServiceRequestsSinceSetUp(), (std::vector<std::wstring>{L"stop Netman", L"start Netman"}));
 }
 
 // Windows says 1058, which the result message words as "disabled".
@@ -64,7 +59,7 @@ TEST_F(ServicesOnWine, ADisabledServiceIsReportedAsDisabled) {
     configure(SERVICE_DEMAND_START);
     EXPECT_EQ(step.result, StepResult::Disabled);
     EXPECT_EQ(DescribeResult(step), L"disabled");
-    EXPECT_EQ(ServiceRecordsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
+    EXPECT_EQ(ServiceRequestsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
 }
 
 }  // namespace

@@ -3,19 +3,15 @@
 # screens of several sizes. A Wine prefix's screen size is shared by every
 # program in it, so these run in a prefix of their own (made once, kept in
 # BUILD/wine/screen-prefix), one screen size at a time, each with its own
-# server, and never change the screen of the other tests.
+# server and session, and never change the screen of the other tests.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/wine_env.sh"
 build=$(realpath "$1")
 tests=$build/tests/main_window/main_window_own_screen_tests.exe
 export TOLVARO_WINE_PREFIX=$build/wine/screen-prefix
-export WINEPREFIX=$TOLVARO_WINE_PREFIX WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/.tolvaro-booted" ]; then
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.tolvaro-booted"
-fi
+tolvaro_wine_env "$TOLVARO_WINE_PREFIX"
+tolvaro_boot_prefix
 mkdir -p "$WINEPREFIX/drive_c/tolvaro-rig/logs" "$WINEPREFIX/drive_c/tolvaro-rig/work"
 
 # The first size runs every check; the others only where the window opens.
@@ -26,11 +22,8 @@ for size in 1024x768 800x600 1600x1200 1023x767; do
   [ $first = 1 ] || filter='OwnScreen.TheWindowOpensCentred*'
   first=0
   echo "== screen $size"
-  TOLVARO_SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-    wineserver -k 2>/dev/null || true
-    "$0/wine-run.sh" "$1" --gtest_filter="$2" </dev/null
-    code=$?
-    wineserver -k 2>/dev/null || true
-    exit $code' "$build" "$tests" "$filter" || status=1
+  TOLVARO_SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$root/tests/rig/with_wine_session.sh" "$build" "$build/wine-run.sh" "$tests" --gtest_filter="$filter" \
+    </dev/null || status=1
 done
 exit $status

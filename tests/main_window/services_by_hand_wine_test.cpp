@@ -72,12 +72,9 @@ TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMo
     EXPECT_EQ(run.StatusText(), L" STATUS : Windows Network Services had been restarted.");
 
     ASSERT_TRUE(TestServicesRunning());
-    std::vector<rig::Record> records;
-    for (auto& r : rig::ReadRecords(rig::ServiceLogPath()))
-        if (r.time >= mark_) records.push_back(std::move(r));
-    std::vector<std::wstring> seen;
-    for (const auto& r : records) seen.push_back(r[0] + L" " + r[1]);
-    ASSERT_EQ(seen, (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman", L"start TapiSrv"}));
+    ASSERT_EQ(ServiceRequestsSinceSetUp(),
+              (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman", L"start TapiSrv"}));
+    const auto records = rig::ServiceRecordsSince(mark_);
     // Netman is 11th and TapiSrv 15th: at least four half-second pauses apart.
     EXPECT_GE(static_cast<double>(records[1].time - records[0].time) / 1e7, 1.9);
     EXPECT_TRUE(Starts().empty());  // no tool

@@ -61,11 +61,9 @@ TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsFor
         EXPECT_EQ(start[2], L"hidden") << rig::ToUtf8(start[4]);
     }
     EXPECT_EQ(ran, expected);
-    const auto services = rig::ReadRecords(rig::ServiceLogPath());
     const auto tools = Starts();
     ASSERT_FALSE(tools.empty());
-    for (const auto& r : services) {
-        if (r.time < mark_) continue;
+    for (const auto& r : rig::ServiceRecordsSince(mark_)) {
         if (r[0] == L"stop") EXPECT_LT(r.time, tools.front().time) << rig::ToUtf8(r[1]);
         else EXPECT_GT(r.time, tools.back().time) << rig::ToUtf8(r[1]);
     }

@@ -73,12 +73,7 @@ protected:
         return true;
     }
     // "stop Netman", "start TapiSrv", ... in the order the services heard them.
-    std::vector<std::wstring> ServiceRequestsSinceSetUp() const {
-        std::vector<std::wstring> seen;
-        for (const auto& r : rig::ReadRecords(rig::ServiceLogPath()))
-            if (r.time >= mark_) seen.push_back(r[0] + L" " + r[1]);
-        return seen;
-    }
+    std::vector<std::wstring> ServiceRequestsSinceSetUp() const { return rig::ServiceRequestsSince(mark_); }
     unsigned long long mark_ = 0;
 };
 

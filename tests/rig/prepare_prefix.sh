@@ -3,18 +3,12 @@
 # the fake tools over Wine's own, no proxycfg (absent as on current Windows),
 # and the test service registered under names from the service lists.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/wine_env.sh"
 build=$(realpath "$1")
 prefix=${TOLVARO_WINE_PREFIX:-$build/wine/prefix}
-export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-
-if [ ! -f "$prefix/.tolvaro-booted" ]; then
-  rm -rf "$prefix"
-  mkdir -p "$(dirname "$prefix")"
-  echo "Creating the Wine prefix $prefix"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-  touch "$prefix/.tolvaro-booted"
-fi
+tolvaro_wine_env "$prefix"
+tolvaro_boot_prefix
 
 # The profile's folders as real folders of the prefix: Wine links Desktop, Documents
 # and the like to the home folder, and a test that writes on the desktop stays inside.

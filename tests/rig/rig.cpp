@@ -68,6 +68,19 @@ ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& c
 
 std::wstring ServiceLogPath() { return RigDir() + L"\\services.log"; }
 
+std::vector<Record> ServiceRecordsSince(unsigned long long time) {
+    std::vector<Record> records;
+    for (auto& record : ReadRecords(ServiceLogPath()))
+        if (record.time >= time) records.push_back(std::move(record));
+    return records;
+}
+
+std::vector<std::wstring> ServiceRequestsSince(unsigned long long time) {
+    std::vector<std::wstring> requests;
+    for (const auto& record : ServiceRecordsSince(time)) requests.push_back(record[0] + L" " + record[1]);
+    return requests;
+}
+
 namespace {
 DWORD ServiceState(SC_HANDLE service) {
     SERVICE_STATUS status{};

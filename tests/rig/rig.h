@@ -49,6 +49,9 @@ std::optional<std::size_t> HandleCountOf(DWORD processId);
 
 // Records of the rig's test services, which every test service appends to.
 std::wstring ServiceLogPath();
+// Those made from a time on, and the same as "stop Netman", "start TapiSrv", ...
+std::vector<Record> ServiceRecordsSince(unsigned long long time);
+std::vector<std::wstring> ServiceRequestsSince(unsigned long long time);
 // Waits until the service reports this state (SERVICE_RUNNING, SERVICE_STOPPED);
 // false when the time ran out first. A test service reports RUNNING after it
 // has recorded its start, and leaves STOP_PENDING after recording its stop.

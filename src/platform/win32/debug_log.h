@@ -2,8 +2,8 @@
 // Where the program goes on after a failed call, as ignore-and-continue asks,
 // the call and its error still go to the debugger output in one line (file,
 // line, call, error and its system text), so that a fault on a user's machine
-// can be found with a debugger or a debug-output viewer (under Wine:
-// WINEDEBUG=+debugstr). Nothing is shown to the user and no file is written.
+// can be found with a debugger or a debug-output viewer (under Wine 8:
+// WINEDEBUG=warn+seh). Nothing is shown to the user and no file is written.
 #include <windows.h>
 
 #include <string_view>

@@ -1,0 +1,52 @@
+# Sourced by every script that runs Wine (scripts/, tests/rig/, tests/*/,
+# bench/ through them, and the build's wine-run.sh): the project's Wine
+# settings, the prefix's boot and the session's start, written once. POSIX sh.
+
+# tolvaro_wine_env PREFIX [OVERRIDES]: Wine in that prefix (never ~/.wine),
+# 32-bit, quiet unless WINEDEBUG says otherwise (WINEDEBUG=+debugstr shows the
+# program's debug output); no .NET or HTML engine downloads, no menu entries on
+# the host from shortcuts, then OVERRIDES (the rig's fakes).
+tolvaro_wine_env() {
+  export WINEPREFIX="$1" WINEARCH=win32 WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${2:+;$2}"
+}
+
+# tolvaro_boot_prefix: makes $WINEPREFIX once and keeps it from then on.
+tolvaro_boot_prefix() {
+  if [ ! -f "$WINEPREFIX/.tolvaro-booted" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.tolvaro-booted"
+  fi
+  # Wine draws the caption buttons with Marlett, which it finds only among the prefix's fonts.
+  cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+
+# tolvaro_reexec_in_xvfb SIZE COMMAND...: runs COMMAND (the calling script
+# again) on an Xvfb screen of SIZE ("1280x1024") in its place, unless this
+# already is that run.
+tolvaro_reexec_in_xvfb() {
+  [ -z "${TOLVARO_IN_XVFB:-}" ] || return 0
+  tolvaro_size=$1
+  shift
+  export TOLVARO_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 ${tolvaro_size}x24" "$@"
+}
+
+# tolvaro_start_session BUILD: keeps the prefix up until the calling script
+# ends: a persistent wineserver of this prefix only (other prefixes on the
+# machine are left alone) and one windowed process, so that each Wine start is
+# quick.
+tolvaro_start_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -p
+  "$1/wine-run.sh" "$1/tests/rig/rig_keepalive.exe" &
+  tolvaro_keepalive=$!
+  trap 'kill $tolvaro_keepalive 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+  # Wait for the session's background processes to be up: started by a later
+  # program instead, they would hold its output pipe open and stall ctest.
+  "$1/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
