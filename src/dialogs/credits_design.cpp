@@ -28,7 +28,7 @@ constexpr ControlDesign kControls[] = {
     {.name = L"Shape1", .kind = ControlKind::Shape, .id = kIdRuleBottom, .place = {0, 840, 7455, 45}, .tabIndex = 8,
      .backColour = kWhite, .borderColour = kRuleBorder},
     {.name = L"PIC_ARDENO", .kind = ControlKind::Image, .id = kIdPhoto, .place = {240, 960, 1350, 1350},
-     .tabIndex = 9, .picture = L"ARDENO",
+     .tabIndex = 9, .caption = L"Ardeno, the author", .picture = L"ARDENO",
      .tooltip = L"This photograph was taken on 14 August 2004 at Teluk Cempedak beach, Kuantan."},
     {.name = L"LBL_CREDIT", .kind = ControlKind::Label, .id = kIdCredit, .place = {1800, 960, 5280, 2490},
      .tabIndex = 6, .font = kArialBold, .foreColour = kWhite, .transparent = true, .wordWrap = true},
