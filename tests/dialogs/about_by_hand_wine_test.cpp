@@ -72,11 +72,7 @@ TEST_F(AboutByHand, CloseOpensTheCreditsOnARightClickClosesOnALeftPressAndIgnore
 
     ASSERT_TRUE(run.MouseDown(close, rig::MouseButton::Left));
     EXPECT_TRUE(rig::TolvaroRun::WaitForWindowGone(about, 10000));
-    ::SetCursorPos(0, 0);
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &up, sizeof up);
+    rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
     // The credits dialog it opened keeps the process alive, until it closes too.
     EXPECT_FALSE(run.WaitForExit(1500));
     ::PostMessageW(credits, WM_CLOSE, 0, 0);
@@ -96,12 +92,7 @@ TEST_F(AboutByHand, TheServerMenuSetsAServerAndSaysWhichWithNoIcon) {
         EXPECT_EQ(box->text, std::wstring(L"Success set to Server : ") + caption);
         EXPECT_EQ(box->icon, rig::BoxIcon::None);
         ASSERT_TRUE(run.Answer(*box, IDOK));
-        ::SetCursorPos(0, 0);
-        INPUT up{};
-        up.type = INPUT_MOUSE;
-        up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        ::SendInput(1, &up, sizeof up);
-        ::Sleep(300);
+        rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
         EXPECT_TRUE(::IsWindowVisible(about));
         // The menu's press is no click of the button: nothing was deleted or reported.
         EXPECT_FALSE(run.WaitForMessageBox(500));

@@ -81,12 +81,7 @@ TEST_F(CreditsByHand, ThePhotographAndTheAuthorButtonPopUpTheMenuWhoseItemsEachO
         EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected);
         if (way.control == kIdAuthor) {
             // Let the button go away from it, where no menu comes up.
-            ::SetCursorPos(0, 0);
-            INPUT up{};
-            up.type = INPUT_MOUSE;
-            up.mi.dwFlags = way.button == rig::MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
-            ::SendInput(1, &up, sizeof up);
-            ::Sleep(200);
+            rig::TolvaroRun::ReleaseAway(way.button);
         }
     }
     ::Sleep(500);

@@ -33,13 +33,6 @@ protected:
         return count;
     }
     bool Opens(const wchar_t* caption, DWORD timeoutMs = 5000) { return run.WaitForWindow(caption, timeoutMs); }
-    void ReleaseAwayFromIt(DWORD flag) {
-        ::SetCursorPos(0, 0);
-        INPUT up{};
-        up.type = INPUT_MOUSE;
-        up.mi.dwFlags = flag;
-        ::SendInput(1, &up, sizeof up);
-    }
     void CloseAndWait(HWND window) {
         ::PostMessageW(window, WM_CLOSE, 0, 0);
         rig::TolvaroRun::WaitForWindowGone(window, 10000);
@@ -53,7 +46,7 @@ TEST_P(LeftPress, OnThePictureOrTheTitleOpensAboutBeforeTheRelease) {
     ASSERT_TRUE(run.MouseDown(Part(GetParam()), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(kAbout, 5000);
     EXPECT_TRUE(about);
-    ReleaseAwayFromIt(MOUSEEVENTF_LEFTUP);
+    rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, LeftPress, ::testing::Values(kIdBannerPicture, kIdBannerTitle),
@@ -72,7 +65,7 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     HWND title = Part(kIdBannerTitle);
     ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
-    ReleaseAwayFromIt(MOUSEEVENTF_RIGHTUP);
+    rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
     EXPECT_FALSE(Opens(kAbout, 1000));
     // The description has no handler.
     ASSERT_TRUE(run.ClickWith(Part(kIdBannerDescription), rig::MouseButton::Left));

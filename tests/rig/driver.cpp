@@ -476,4 +476,13 @@ std::optional<DWORD> TolvaroRun::ExitCode() const {
     return code;
 }
 
+void TolvaroRun::ReleaseAway(MouseButton button) {
+    ::SetCursorPos(0, 0);
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+    ::SendInput(1, &up, sizeof up);
+    ::Sleep(200);
+}
+
 }  // namespace rig

@@ -83,6 +83,9 @@ public:
     bool ClickWith(HWND control, MouseButton button) const;
     bool MouseDown(HWND control, MouseButton button) const;
     bool MouseUp(HWND control, MouseButton button) const;
+    // The pointer goes to the screen's corner, away from every window of the
+    // run, and the button held down since a press comes up there.
+    static void ReleaseAway(MouseButton button);
 
     // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
     // its item at this place, from 1, by the keys a user would press: Down as
