@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the portable logic
-# natively (plain and with ASan/UBSan), then the Windows build under Wine.
+# natively (plain and with ASan/UBSan), the release built twice to the same
+# bytes, then the Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -11,6 +12,9 @@ echo "== native tests"
 ctest --test-dir "$root/build/native" -j "$jobs" --output-on-failure
 echo "== native tests with sanitizers"
 ctest --test-dir "$root/build/native-san" -j "$jobs" --output-on-failure
+
+echo "== reproducible release"
+"$root/tests/release/check_reproducible.sh"
 
 echo "== Windows tests under Wine"
 "$root/tests/rig/prepare_prefix.sh" "$root/build/win"
