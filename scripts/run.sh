@@ -26,8 +26,12 @@ if [ -n "${DISPLAY:-}" ]; then
   echo "Running $exe"
   exec wine "$exe" "$@"
 fi
-caption="Tolvaro : Main Menu"
-[ "${1:-}" = /matz ] && caption="Hi.This is old credit about who is..."
+# The window the switch opens, by its caption once loaded.
+case "${1:-}" in
+  /matz) caption="Hi.This is old credit about who is..." ;;
+  /about) caption="About Tolvaro" ;;
+  *) caption="Tolvaro : Main Menu" ;;
+esac
 shot=$root/build/screenshot.png
 TOLVARO_WINE_PREFIX=$prefix "$root/tests/rig/take_screenshot.sh" "$build" "$shot" "$caption" src/Tolvaro.exe "$@"
 echo "No display: Tolvaro ran under Xvfb; screenshot saved to $shot"
