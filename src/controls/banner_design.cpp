@@ -36,8 +36,8 @@ const WindowDesign& BannerDesign() { return kBanner; }
 
 TitleBlockPlaces LayOutBanner(double width, double height, double pictureWidth, double pictureHeight,
                               double donateWidth, double donateHeight, double titleHeight) {
-    return LayOutTitleBlock(height, pictureWidth, pictureHeight, width - (donateWidth + 200), donateWidth,
-                            donateHeight, titleHeight);
+    return LayOutTitleBlock(height, pictureWidth, pictureHeight, width - (donateWidth + 200), donateHeight,
+                            titleHeight);
 }
 
 }  // namespace tolvaro::controls

@@ -58,12 +58,6 @@ COLORREF ResolveColour(std::uint32_t colour) {
     return static_cast<COLORREF>(colour & 0x00FFFFFFu);
 }
 
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 }  // namespace
 
 StatusLineControl::~StatusLineControl() {
@@ -86,14 +80,8 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             if (wParam) LayoutStatusLine();
             break;
         case WM_ERASEBKGND: return 1;  // painted with the rule, in one go
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = ::BeginPaint(hwnd_, &ps);
-            Paint(dc);
-            ::EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+        case WM_PAINT:
+        case WM_PRINTCLIENT: return PaintMessage(message, wParam);
         case WM_CTLCOLORSTATIC: return OnLabelColour(reinterpret_cast<HDC>(wParam));
         case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
         case WM_COMMAND:
@@ -208,7 +196,7 @@ void StatusLineControl::SetShownText(std::wstring_view text) {
     RepaintLabel();
 }
 
-std::wstring StatusLineControl::ShownText() const { return label_ ? TextOf(label_) : std::wstring(); }
+std::wstring StatusLineControl::ShownText() const { return label_ ? ui::WindowText(label_) : std::wstring(); }
 
 void StatusLineControl::SetSubCaption(std::wstring_view text) {
     SetShownText(ShownTextOf(text));

@@ -3,8 +3,7 @@
 namespace tolvaro::controls {
 
 TitleBlockPlaces LayOutTitleBlock(double height, double pictureWidth, double pictureHeight, double rightLeft,
-                                  double rightWidth, double rightHeight, double titleHeight) {
-    (void)rightWidth;
+                                  double rightHeight, double titleHeight) {
     TitleBlockPlaces places{};
     places.pictureLeft = 200;
     places.pictureTop = height / 2 - pictureHeight / 2;

@@ -19,7 +19,7 @@ struct TitleBlockPlaces {
 // left edge, the right one at `rightLeft`; the title beside the left picture
 // a quarter down less a quarter of its height; the description right under it.
 TitleBlockPlaces LayOutTitleBlock(double height, double pictureWidth, double pictureHeight, double rightLeft,
-                                  double rightWidth, double rightHeight, double titleHeight);
+                                  double rightHeight, double titleHeight);
 
 // One blank, the product's name, one blank, its version.
 std::wstring TitleText(const ProductIdentity& product);

@@ -9,8 +9,11 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/web_addresses.h"
 #include "platform/text.h"
+#include "platform/win32/debug_log.h"
+#include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
+#include "platform/win32/system_win32.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/designed_window.h"
 #include "ui/message_box_win32.h"
@@ -22,30 +25,10 @@ namespace {
 using ui::MouseButton;
 using ui::MouseEvent;
 
-std::optional<DWORD> AttributesOf(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-    return attributes;
-}
-
-// A file or a folder of that name.
-bool FileExists(const std::wstring& path) { return AttributesOf(path).has_value(); }
-
-bool IsPlainFile(const std::wstring& path) {
-    const auto attributes = AttributesOf(path);
-    return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::wstring SystemMessage(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message = length ? std::wstring(text, length) : L"error " + std::to_wstring(error);
-    if (text) ::LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.pop_back();
-    return message;
+// The system's words for why, or the number when it has none.
+std::wstring Reason(DWORD error) {
+    const std::wstring words = win32::SystemErrorText(error);
+    return words.empty() ? L"error " + std::to_wstring(error) : words;
 }
 
 // The build date read under the user's settings, in the user's long format;
@@ -100,20 +83,16 @@ private:
         const ui::TwipRect account = ControlPlace(kIdAccount);
         // The account picture 300 from the outer window's right edge, borders and all.
         const controls::TitleBlockPlaces places = controls::LayOutTitleBlock(
-            titleAreaHeight, picture.width, picture.height, OuterWidthTwips() - (account.width + 300), account.width,
-            account.height, ControlPlace(kIdAboutName).height);
+            titleAreaHeight, picture.width, picture.height, OuterWidthTwips() - (account.width + 300), account.height,
+            ControlPlace(kIdAboutName).height);
         MoveControl(kIdProductPicture, places.pictureLeft, places.pictureTop);
         MoveControl(kIdAccount, places.rightLeft, places.rightTop);
         MoveControl(kIdAboutName, places.titleLeft, places.titleTop);
         MoveControl(kIdAboutDescription, places.descriptionLeft, places.descriptionTop);
     }
 
-    // Each piece goes in at the caret, which then stands after it.
     void FillTerms() {
-        const HWND text = Control(kIdTermsText);
-        if (!text) return;
-        for (const std::wstring& piece : TermsPieces())
-            ::SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+        for (const std::wstring& piece : TermsPieces()) InsertAtCaret(kIdTermsText, piece);
     }
 
     void OnClick(int id) override {
@@ -167,17 +146,17 @@ private:
     // The success message only when the file is really gone.
     void DeleteUpdater() {
         const std::wstring path = JoinPath(Product().programFolder, kUpdaterFileName);
-        if (!IsPlainFile(path)) {
+        if (!win32::IsPlainFile(path)) {
             Tell(ui::BoxKind::Error, kUpdaterMissing);
             return;
         }
         const bool deleted = ::DeleteFileW(path.c_str()) != FALSE;
         const DWORD error = ::GetLastError();
-        if (deleted && !FileExists(path)) {
+        if (deleted && !win32::PathExists(path)) {
             Tell(ui::BoxKind::Information, kUpdaterDeleted);
             return;
         }
-        Tell(ui::BoxKind::Error, UpdaterNotDeleted(deleted ? L"it is still in use." : SystemMessage(error)));
+        Tell(ui::BoxKind::Error, UpdaterNotDeleted(deleted ? L"it is still in use." : Reason(error)));
     }
 
     // Explorer from the Windows folder, never through the search order, which
@@ -185,10 +164,9 @@ private:
     void OpenProgramFolder() {
         const std::wstring label = ControlText(kIdProgramPath);
         const std::wstring folder =
-            ExplorerFolder(Product().programFolder, label, FileExists(JoinPath(Product().programFolder, label)));
-        wchar_t windows[MAX_PATH] = L"";
-        const UINT length = ::GetSystemWindowsDirectoryW(windows, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return;
+            ExplorerFolder(Product().programFolder, label, win32::PathExists(JoinPath(Product().programFolder, label)));
+        const std::wstring windows = win32::WindowsFolder();
+        if (windows.empty()) return;
         const std::wstring explorer = JoinPath(windows, L"explorer.exe");
         std::wstring line = ExplorerCommandLine(explorer, folder);
         STARTUPINFOW startup{};

@@ -23,15 +23,13 @@ private:
         FillDonationText();
     }
 
-    // Each piece goes in at the insertion point, which then stands after it.
+    // Each piece at the insertion point, with its line breaks but for the last.
     void FillDonationText() {
-        const HWND text = Control(kIdDonationText);
-        if (!text) return;
         const auto pieces = DonationPieces();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             std::wstring piece(pieces[i]);
             if (i + 1 < pieces.size()) piece += kDonationBreak;
-            ::SendMessageW(text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+            InsertAtCaret(kIdDonationText, piece);
         }
     }
 

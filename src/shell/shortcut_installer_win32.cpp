@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/win32/debug_log.h"
+#include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
@@ -71,10 +72,9 @@ HRESULT CreateObjectByName(const wchar_t* progId, win32::ComPtr<IDispatch>& obje
                                                                    reinterpret_cast<void**>(object.put())));
 }
 
-bool IsFolder(std::wstring path) {
+bool IsFolderPath(std::wstring path) {
     while (path.size() > 3 && path.back() == L'\\') path.pop_back();
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return win32::IsFolder(path);
 }
 
 }  // namespace
@@ -88,8 +88,7 @@ std::wstring GetSpecialFolder(int folderId) {
 }
 
 bool EnsureFolder(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (win32::IsPlainFile(path)) {
         TOLVARO_LOG_ERROR(L"EnsureFolder " + path + L" (a file of that name stays)", ERROR_ALREADY_EXISTS);
         return false;
     }
@@ -97,7 +96,7 @@ bool EnsureFolder(const std::wstring& path) {
     if (::CreateDirectoryW(folder.c_str(), nullptr)) return true;
     const DWORD error = ::GetLastError();
     // An existing folder refuses to be made again, and so does a file of that name.
-    if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return true;
+    if (error == ERROR_ALREADY_EXISTS && IsFolderPath(path)) return true;
     TOLVARO_LOG_ERROR(L"CreateDirectoryW " + folder, error);
     return false;
 }

@@ -5,9 +5,7 @@
 
 namespace tolvaro::ui {
 
-int TwipsToPixels(int twips, int dpi) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
-}
+int TwipsToPixels(int twips, int dpi) { return TwipsToPixels(static_cast<double>(twips), dpi); }
 
 int TwipsToPixels(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
 

@@ -54,12 +54,6 @@ bool DerivesClick(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
 }
 
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 
 }  // namespace
@@ -192,7 +186,6 @@ void DesignedWindow::OnCreate() {
 }
 
 void DesignedWindow::OnDestroy() {
-    OnUnload();
     focus_ = nullptr;
     tooltip_ = nullptr;
     pressed_ = nullptr;
@@ -200,9 +193,7 @@ void DesignedWindow::OnDestroy() {
 }
 
 void DesignedWindow::BuildControls() {
-    controls_.clear();  // a window opened again after it was closed
-    fonts_.clear();
-    brushes_.clear();
+    // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour);
     controls_.reserve(design_.controls.size());
     // Created in tab order, so that also the system's own idea of the order
@@ -304,7 +295,7 @@ void DesignedWindow::SizeToText(const Built& built) {
     HDC dc = ::GetDC(built.hwnd);
     if (!dc) return;
     const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)));
-    const std::wstring text = TextOf(built.hwnd);
+    const std::wstring text = WindowText(built.hwnd);
     RECT place;
     ::GetClientRect(built.hwnd, &place);
     RECT needed{0, 0, built.design->wordWrap ? place.right : 0, 0};
@@ -319,11 +310,6 @@ void DesignedWindow::SizeToText(const Built& built) {
 HWND DesignedWindow::Control(int id) const {
     const Built* built = FindId(id);
     return built ? built->hwnd : nullptr;
-}
-
-int DesignedWindow::IdOf(HWND control) const {
-    const Built* built = Find(control);
-    return built ? built->design->id : 0;
 }
 
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
@@ -343,7 +329,14 @@ void DesignedWindow::SetControlText(int id, std::wstring_view text) {
 
 std::wstring DesignedWindow::ControlText(int id) const {
     const HWND control = Control(id);
-    return control ? TextOf(control) : std::wstring();
+    return control ? WindowText(control) : std::wstring();
+}
+
+void DesignedWindow::InsertAtCaret(int id, std::wstring_view text) {
+    const HWND control = Control(id);
+    if (!control) return;
+    const std::wstring value(text);
+    ::SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(value.c_str()));
 }
 
 void DesignedWindow::SetCaption(std::wstring_view caption) {
@@ -353,11 +346,6 @@ void DesignedWindow::SetCaption(std::wstring_view caption) {
 
 void DesignedWindow::ShowControl(int id, bool shown) {
     if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
-}
-
-bool DesignedWindow::IsControlShown(int id) const {
-    const HWND control = Control(id);
-    return control && (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE);
 }
 
 TwipRect DesignedWindow::ControlPlace(int id) const {
@@ -671,14 +659,8 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
             break;
         case WM_ERASEBKGND: return 1;  // painted in one go
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = ::BeginPaint(hwnd_, &ps);
-            Paint(dc);
-            ::EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
+        case WM_PAINT:
+        case WM_PRINTCLIENT: return PaintMessage(message, wParam);
         // The themed controls inside a picture box ask it for the background behind them.
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:

@@ -43,13 +43,13 @@ public:
     const WindowDesign& Design() const { return design_; }
 
     HWND Control(int id) const;
-    int IdOf(HWND control) const;  // 0 when not one of this window's controls
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
+    // Puts the text in at a text box's caret, which then stands after it.
+    void InsertAtCaret(int id, std::wstring_view text);
     void SetCaption(std::wstring_view caption);
     void ShowControl(int id, bool shown);
-    bool IsControlShown(int id) const;
     // Places and sizes in twips, relative to the control's container.
     TwipRect ControlPlace(int id) const;
     void MoveControl(int id, double leftTwips, double topTwips);
@@ -83,8 +83,6 @@ protected:
         (void)control, (void)container, (void)place;
         return nullptr;
     }
-    // While the window is being destroyed, its controls still there.
-    virtual void OnUnload() {}
     // Any other message; true when handled, with its result.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         (void)message, (void)wParam, (void)lParam, (void)result;

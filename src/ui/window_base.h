@@ -4,6 +4,8 @@
 // derived class's HandleMessage; the handle is cleared at WM_NCDESTROY.
 #include <windows.h>
 
+#include <string>
+
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::ui {
@@ -18,6 +20,13 @@ inline void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT sty
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
     ::RegisterClassExW(&wc);
+}
+
+// What a window shows as its text, for those who read it (screen readers, tests).
+inline std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 template <class T>
@@ -38,6 +47,19 @@ protected:
         ::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
                           win32::ModuleInstance(), static_cast<T*>(this));
         return hwnd_;
+    }
+
+    // WM_PAINT and WM_PRINTCLIENT, through the derived class's Paint(HDC).
+    LRESULT PaintMessage(UINT message, WPARAM wParam) {
+        if (message == WM_PRINTCLIENT) {
+            static_cast<T*>(this)->Paint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        }
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd_, &ps);
+        static_cast<T*>(this)->Paint(dc);
+        ::EndPaint(hwnd_, &ps);
+        return 0;
     }
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,12 +27,8 @@ protected:
     void Activate(int buttonId) const {
         ::PostMessageW(about, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(Control(buttonId)));
     }
-    bool CaptionBecomes(HWND window, const std::wstring& caption) const {
-        for (int i = 0; i < 100; ++i) {
-            if (rig::TolvaroRun::TextOf(window) == caption) return true;
-            ::Sleep(20);
-        }
-        return false;
+    static bool CaptionBecomes(HWND window, const std::wstring& caption) {
+        return rig::TolvaroRun::WaitForText(window, caption);
     }
     std::wstring Updater() const { return folder + L"\\Pivlet.exe"; }
 

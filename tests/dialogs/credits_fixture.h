@@ -28,12 +28,8 @@ protected:
         EXPECT_EQ(Text(credits, kIdCredit), CreditText(texts));
         EXPECT_EQ(Text(credits, kIdExit), texts.exitCaption);
     }
-    bool CaptionBecomes(HWND credits, const std::wstring& caption) {
-        for (int i = 0; i < 100; ++i) {
-            if (Text(credits) == caption) return true;
-            ::Sleep(20);
-        }
-        return false;
+    static bool CaptionBecomes(HWND credits, const std::wstring& caption) {
+        return rig::TolvaroRun::WaitForText(credits, caption);
     }
 };
 

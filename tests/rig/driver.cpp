@@ -485,4 +485,12 @@ void TolvaroRun::ReleaseAway(MouseButton button) {
     ::Sleep(200);
 }
 
+bool TolvaroRun::WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs) {
+    for (DWORD waited = 0;; waited += kPollMs) {
+        if (TextOf(hwnd) == text) return true;
+        if (waited >= timeoutMs) return false;
+        ::Sleep(kPollMs);
+    }
+}
+
 }  // namespace rig

@@ -71,6 +71,8 @@ public:
     static HWND DescendantByText(HWND top, const std::wstring& text, const wchar_t* className = nullptr);
     // Destroyed or hidden.
     static bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs);
+    // Until the window shows that text (a caption that changes, say).
+    static bool WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs = 2000);
 
     // Real input, as the system gets it from the keyboard and the mouse. It goes
     // to whatever is in front, and another test's window comes to the front as it

@@ -12,7 +12,9 @@ std::wstring Widen(const char* text) {
     return wide;
 }
 
-std::wstring SystemText(unsigned long error) {
+}  // namespace
+
+std::wstring SystemErrorText(unsigned long error) {
     wchar_t buffer[256] = L"";
     DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
                                     buffer, 256, nullptr);
@@ -20,8 +22,6 @@ std::wstring SystemText(unsigned long error) {
         --length;
     return std::wstring(buffer, length);
 }
-
-}  // namespace
 
 void LogFailure(const char* file, int line, std::wstring_view call, unsigned long error, ErrorKind kind) {
     const char* name = file;
@@ -34,7 +34,7 @@ void LogFailure(const char* file, int line, std::wstring_view call, unsigned lon
     text.append(call);
     text += L": ";
     text += code;
-    if (const std::wstring words = SystemText(error); !words.empty()) text += L": " + words;
+    if (const std::wstring words = SystemErrorText(error); !words.empty()) text += L": " + words;
     text += L"\n";
     ::OutputDebugStringW(text.c_str());
 }

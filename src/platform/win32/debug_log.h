@@ -6,11 +6,15 @@
 // WINEDEBUG=warn+seh). Nothing is shown to the user and no file is written.
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace tolvaro::win32 {
 
 enum class ErrorKind { Win32, Hresult };
+
+// The system's words for an error code, without the line break at their end; empty when it has none.
+std::wstring SystemErrorText(unsigned long error);
 
 // "Tolvaro: file(line): call: error 3: The system cannot find the path specified."
 void LogFailure(const char* file, int line, std::wstring_view call, unsigned long error, ErrorKind kind);

@@ -109,14 +109,17 @@ std::wstring SystemFolder() {
     return std::wstring(buffer, length);
 }
 
+std::wstring WindowsFolder() {
+    wchar_t buffer[MAX_PATH];
+    const UINT length = ::GetSystemWindowsDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::wstring(buffer, length);
+}
+
 std::wstring ToolFolder() {
     BOOL wow64 = FALSE;
     if (::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) {
-        // The system's own Windows folder: for a program on a Remote Desktop
-        // host, GetWindowsDirectoryW may name the user's private one.
-        wchar_t buffer[MAX_PATH];
-        const UINT length = ::GetSystemWindowsDirectoryW(buffer, MAX_PATH);
-        if (length > 0 && length < MAX_PATH) return JoinPath(std::wstring(buffer, length), L"Sysnative");
+        if (const std::wstring windows = WindowsFolder(); !windows.empty()) return JoinPath(windows, L"Sysnative");
     }
     return SystemFolder();
 }

@@ -48,6 +48,9 @@ private:
 };
 
 std::wstring SystemFolder();
+// The system's own Windows folder: for a program on a Remote Desktop host,
+// GetWindowsDirectoryW may name the user's private one. Empty when unknown.
+std::wstring WindowsFolder();
 // The folder the network tools run from: the native system folder, also for
 // this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
 // Empty when Windows cannot say: then no tool is run.
