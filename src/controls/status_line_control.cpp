@@ -7,6 +7,7 @@
 
 #include "controls/status_line_rules.h"
 #include "platform/win32/product_identity_win32.h"
+#include "ui/dpi.h"
 
 namespace tolvaro::controls {
 namespace {
@@ -98,6 +99,9 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                 return TRUE;
             }
             break;
+        case ui::kDpiChangedAfterParentMessage:
+            OnDpiChanged(wParam ? static_cast<int>(wParam) : ui::WindowDpi(hwnd_));
+            return 0;
         case WM_DESTROY: tooltip_.reset(); break;
         case WM_NCDESTROY:
             label_ = nullptr;
@@ -107,31 +111,52 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void StatusLineControl::OnCreate() {
-    {
-        WindowDc screen(nullptr);
-        dpiX_ = ::GetDeviceCaps(screen.get(), LOGPIXELSX);
-        dpiY_ = ::GetDeviceCaps(screen.get(), LOGPIXELSY);
-    }
-    font_.reset(::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpiY_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              kLabelFontCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_DONTCARE, std::wstring(kLabelFontName).c_str()));
+    dpiX_ = dpiY_ = ui::WindowDpi(hwnd_);
     const std::wstring text(kDesignText);
     label_ = ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
                                TwipsToPixels(kLabelDesignLeft, dpiX_), TwipsToPixels(kLabelDesignTop, dpiY_), 0, 0,
                                hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)),
                                win32::ModuleInstance(), nullptr);
-    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-
+    SetLabelFont();
     // The label sizes itself to its text, on one line.
     WindowDc dc(label_);
     const HGDIOBJ old = ::SelectObject(dc.get(), font_.get());
-    TEXTMETRICW metrics{};
     SIZE extent{};
-    ::GetTextMetricsW(dc.get(), &metrics);
     ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     ::SelectObject(dc.get(), old);
-    ::SetWindowPos(label_, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(label_, nullptr, 0, 0, extent.cx, LabelHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void StatusLineControl::SetLabelFont() {
+    win32::UniqueGdiObject font{::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpiY_), 0, 0, 0, FW_NORMAL, FALSE,
+                                              FALSE, FALSE, kLabelFontCharset, OUT_DEFAULT_PRECIS,
+                                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                              std::wstring(kLabelFontName).c_str())};
+    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    font_ = std::move(font);  // the old one, no longer the label's, goes
+}
+
+int StatusLineControl::LabelHeight() const {
+    WindowDc dc(label_);
+    const HGDIOBJ old = ::SelectObject(dc.get(), font_.get());
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc.get(), &metrics);
+    ::SelectObject(dc.get(), old);
+    return metrics.tmHeight;
+}
+
+// At another DPI the label keeps its width in twips, and its text's height in the new font.
+void StatusLineControl::OnDpiChanged(int dpi) {
+    if (!label_ || dpi <= 0 || dpi == dpiX_) return;
+    RECT label{};
+    ::GetWindowRect(label_, &label);
+    const double widthTwips = PixelsToTwips(label.right - label.left, dpiX_);
+    dpiX_ = dpiY_ = dpi;
+    SetLabelFont();
+    ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(widthTwips, dpiX_), LabelHeight(),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LayoutStatusLine();
 }
 
 void StatusLineControl::LayoutStatusLine() {

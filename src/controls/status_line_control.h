@@ -74,6 +74,9 @@ private:
     friend class ui::WindowBase<StatusLineControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
+    void OnDpiChanged(int dpi);
+    void SetLabelFont();
+    int LabelHeight() const;
     void OnDoubleClick();
     LRESULT OnLabelColour(HDC dc);
     void Paint(HDC dc);

@@ -1,21 +1,26 @@
 #include "controls/window_icons.h"
 
 #include "platform/win32/product_identity_win32.h"
+#include "ui/dpi.h"
 
 namespace tolvaro::controls {
 
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     const HWND topOwner = includeTopOwner ? TopOwnerWindow(window) : nullptr;
-    const HICON large = LoadIconResource(group, false);
-    const HICON smallIcon = LoadIconResource(group, true);
+    const int dpi = ui::WindowDpi(window);
+    const HICON large = LoadIconResource(group, false, dpi);
+    const HICON smallIcon = LoadIconResource(group, true, dpi);
     if (!large || !smallIcon) return;
     SendWindowIcons(window, large, smallIcon);
     if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
 }
 
-HICON LoadIconResource(const wchar_t* group, bool smallSize) {
-    const int width = ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON);
-    const int height = ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON);
+HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
+    // The group holds several sizes: the system picks the one nearest, and scales only when none is.
+    const int width = dpi ? ui::SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi)
+                          : ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON);
+    const int height = dpi ? ui::SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi)
+                           : ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON);
     // Shared: the system keeps one icon per group and size for the life of the
     // process, so the windows never have to destroy the ones they are given.
     return static_cast<HICON>(

@@ -4,13 +4,14 @@
 namespace tolvaro::controls {
 
 // Gives the window (and, when asked, the top of its owner chain) the large and
-// small icons of a named icon group among the program's resources. When
+// small icons of a named icon group among the program's resources, at the
+// window's DPI. When
 // either size cannot be loaded no icon is sent, and both keep what they had.
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner);
 
-// The group's icon at the system's small or large icon size, shared (never
-// destroyed), or nullptr when it cannot be loaded.
-HICON LoadIconResource(const wchar_t* group, bool smallSize);
+// The group's icon at the small or large icon size of that DPI (0: the
+// system's), shared (never destroyed), or nullptr when it cannot be loaded.
+HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi = 0);
 
 // The window at the top of the owner chain: the window itself when it has no owner.
 HWND TopOwnerWindow(HWND window);

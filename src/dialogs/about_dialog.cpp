@@ -4,7 +4,6 @@
 #include <string>
 
 #include "controls/title_block.h"
-#include "controls/window_icons.h"
 #include "dialogs/about_design.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/web_addresses.h"
@@ -55,7 +54,7 @@ private:
 
     void OnLoad() override {
         const AboutTexts texts = ComposeAboutTexts(Product());
-        controls::SetWindowIcons(hwnd(), L"ZMYVMOOR", true);
+        SetIcons(L"ZMYVMOOR");
         SetCaption(texts.caption);
         SetPicture(kIdProductPicture, L"#100");
         FillTerms();
@@ -77,6 +76,9 @@ private:
         SetControlText(kIdProgramPath, texts.programPath);
         LayOutTitleBlock(titleHeight);
     }
+
+    // The account picture's place follows the frame, whose width is not in twips.
+    void OnDpiChanged() override { LayOutTitleBlock(ControlPlace(kIdAboutTitleArea).height); }
 
     void LayOutTitleBlock(double titleAreaHeight) {
         const ui::TwipRect picture = ControlPlace(kIdProductPicture);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "controls/window_icons.h"
 #include "dialogs/credits_design.h"
 #include "dialogs/dialogs.h"
 #include "ui/designed_window.h"
@@ -33,7 +32,7 @@ public:
 
 private:
     void OnLoad() override {
-        controls::SetWindowIcons(hwnd(), L"ZHELVIK", true);
+        SetIcons(L"ZHELVIK");
         ShowEnglishCredits();
     }
 

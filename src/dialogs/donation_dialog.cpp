@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "controls/window_icons.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/donation_design.h"
 #include "dialogs/web_addresses.h"
@@ -19,7 +18,7 @@ public:
 
 private:
     void OnLoad() override {
-        controls::SetWindowIcons(hwnd(), L"ZDONATE", true);
+        SetIcons(L"ZDONATE");
         FillDonationText();
     }
 

@@ -7,7 +7,6 @@
 #include "controls/banner_control.h"
 #include "controls/property_bag.h"
 #include "controls/status_line_control.h"
-#include "controls/window_icons.h"
 #include "engine/programmes.h"
 #include "main_window/net_tweak_design.h"
 #include "main_window/result_text.h"
@@ -39,7 +38,7 @@ private:
     // Load, in this order: centre, icons, caption.
     void OnLoad() override {
         CentreOnScreen();
-        controls::SetWindowIcons(hwnd(), L"SETICO", true);
+        SetIcons(L"SETICO");
         SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
     }
 

@@ -39,6 +39,14 @@ struct TwipRect {
     int height = 0;
 };
 
+// A place worked out in fractions of a twip, kept so until it is drawn.
+struct ExactTwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 struct PixelRect {
     int left = 0;
     int top = 0;
@@ -137,6 +145,7 @@ int TwipsToPixels(int twips, int dpi);
 int TwipsToPixels(double twips, int dpi);
 double PixelsToTwips(int pixels, int dpi);
 PixelRect ToPixels(const TwipRect& place, int dpi);
+PixelRect ToPixels(const ExactTwipRect& place, int dpi);
 // The height for a font request, negative: the character height, as Windows takes it.
 int FontHeightPixels(double points, int dpi);
 

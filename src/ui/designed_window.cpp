@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "controls/window_icons.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -54,23 +55,7 @@ bool DerivesClick(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
 }
 
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-
 }  // namespace
-
-int WindowDpi(HWND window) {
-    // Windows 10 and later know a window's own DPI; before that, the screen's counts.
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (getDpiForWindow && window) {
-        const UINT dpi = getDpiForWindow(window);
-        if (dpi > 0) return static_cast<int>(dpi);
-    }
-    HDC dc = ::GetDC(window);
-    const int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 0;
-    if (dc) ::ReleaseDC(window, dc);
-    return dpi > 0 ? dpi : 96;
-}
 
 COLORREF ToColorRef(Colour colour) {
     return IsSystemColour(colour) ? ::GetSysColor(SystemColourIndex(colour)) : static_cast<COLORREF>(colour);
@@ -150,6 +135,14 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_SETFOCUS:
             RestoreFocus();
             return 0;
+        case kDpiChangedMessage:
+            // Moved to a monitor of another scale: the suggested place, then everything at the new DPI.
+            if (!child_) OnDpiChange(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case kDpiChangedAfterParentMessage:
+            // Windows tells a child after its window (no DPI with it); the kit tells it first, with the DPI.
+            if (child_) OnDpiChange(wParam ? static_cast<int>(wParam) : WindowDpi(hwnd_), nullptr);
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return 0;
@@ -172,17 +165,57 @@ void DesignedWindow::OnCreate() {
     }
     WindowOpened(*this);
     // The window's own DPI may differ from the screen's it was made for.
-    RECT client;
-    if (!::GetClientRect(hwnd_, &client) || client.right != TwipsToPixels(design_.clientWidth, dpi_) ||
-        client.bottom != TwipsToPixels(design_.clientHeight, dpi_)) {
-        const RECT outer = OuterRect(design_, dpi_);
-        ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    FitClientArea();
     BuildControls();
     const ControlDesign* first = FirstFocus(design_);
     focus_ = first ? Control(first->id) : nullptr;
     OnLoad();
+}
+
+// The client area of the design at the window's DPI, the frame as it is: how
+// wide a frame is at a DPI is for Windows to know.
+void DesignedWindow::FitClientArea() {
+    RECT client{}, outer{};
+    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return;
+    const int width = TwipsToPixels(design_.clientWidth, dpi_), height = TwipsToPixels(design_.clientHeight, dpi_);
+    if (client.right == width && client.bottom == height) return;
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
+                   outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DesignedWindow::OnDpiChange(int dpi, const RECT* suggested) {
+    if (dpi <= 0) return;
+    const bool changed = dpi != dpi_;
+    dpi_ = dpi;
+    if (suggested) {
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        FitClientArea();
+    }
+    if (!changed) return;
+    // The controls take their new fonts before the old ones go.
+    const auto oldFonts = std::move(fonts_);
+    fonts_.clear();
+    for (Built& built : controls_) {
+        const ControlDesign& control = *built.design;
+        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
+                       FALSE);
+        // Those the window makes itself lay themselves out: told before they are moved.
+        if (control.kind == ControlKind::StatusLine || control.kind == ControlKind::HeaderBanner)
+            ::SendMessageW(built.hwnd, kDpiChangedAfterParentMessage, static_cast<WPARAM>(dpi), 0);
+        const PixelRect place = ToPixels(built.place, dpi_);
+        ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.autoSize) SizeToText(built);
+    }
+    if (iconGroup_ && !child_) controls::SetWindowIcons(hwnd_, iconGroup_, true);
+    OnDpiChanged();
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void DesignedWindow::SetIcons(const wchar_t* group) {
+    iconGroup_ = group;
+    controls::SetWindowIcons(hwnd_, group, true);
 }
 
 void DesignedWindow::OnDestroy() {
@@ -255,7 +288,9 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = CreateCustomControl(control, container, place);
             break;
     }
-    if (hwnd) controls_.push_back({&control, hwnd, back, std::move(picture)});
+    const ExactTwipRect exact{static_cast<double>(control.place.left), static_cast<double>(control.place.top),
+                              static_cast<double>(control.place.width), static_cast<double>(control.place.height)};
+    if (hwnd) controls_.push_back({&control, hwnd, back, exact, std::move(picture)});
     return hwnd;
 }
 
@@ -291,7 +326,7 @@ void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
     ::SendMessageW(tooltip_, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void DesignedWindow::SizeToText(const Built& built) {
+void DesignedWindow::SizeToText(Built& built) {
     HDC dc = ::GetDC(built.hwnd);
     if (!dc) return;
     const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)));
@@ -303,8 +338,10 @@ void DesignedWindow::SizeToText(const Built& built) {
     ::DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &needed, format);
     ::SelectObject(dc, old);
     ::ReleaseDC(built.hwnd, dc);
-    ::SetWindowPos(built.hwnd, nullptr, 0, 0, text.empty() ? 0 : needed.right, needed.bottom,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = text.empty() ? 0 : needed.right;
+    ::SetWindowPos(built.hwnd, nullptr, 0, 0, width, needed.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    built.place.width = PixelsToTwips(width, dpi_);
+    built.place.height = PixelsToTwips(needed.bottom, dpi_);
 }
 
 HWND DesignedWindow::Control(int id) const {
@@ -313,7 +350,7 @@ HWND DesignedWindow::Control(int id) const {
 }
 
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
-    const Built* built = FindId(id);
+    Built* built = FindId(id);
     if (!built) return;
     const std::wstring value(text);
     ::SetWindowTextW(built->hwnd, value.c_str());
@@ -359,9 +396,12 @@ TwipRect DesignedWindow::ControlPlace(int id) const {
 }
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
-    if (const HWND control = Control(id))
-        ::SetWindowPos(control, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Built* built = FindId(id);
+    if (!built) return;
+    built->place.left = leftTwips;
+    built->place.top = topTwips;
+    ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 double DesignedWindow::OuterWidthTwips() const {
@@ -558,6 +598,10 @@ const DesignedWindow::Built* DesignedWindow::FindId(int id) const {
     return nullptr;
 }
 
+DesignedWindow::Built* DesignedWindow::FindId(int id) {
+    return const_cast<Built*>(static_cast<const DesignedWindow*>(this)->FindId(id));
+}
+
 HBRUSH DesignedWindow::BackBrush(HWND area) const {
     if (area == hwnd_) return windowBack_;
     const Built* built = Find(area);
@@ -611,12 +655,7 @@ bool DesignedWindow::EraseBackground(HWND area, HDC dc) const {
 HFONT DesignedWindow::FontFor(const FontDesign& font) {
     for (const auto& [design, object] : fonts_)
         if (design == font) return static_cast<HFONT>(object.get());
-    LOGFONTW log{};
-    log.lfHeight = FontHeightPixels(font.points, dpi_);
-    log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    log.lfCharSet = static_cast<BYTE>(font.charset);
-    log.lfQuality = DEFAULT_QUALITY;
-    font.face.copy(log.lfFaceName, LF_FACESIZE - 1);
+    const LOGFONTW log = LogFontFor(font, dpi_);
     fonts_.emplace_back(font, win32::UniqueGdiObject{::CreateFontIndirectW(&log)});
     return static_cast<HFONT>(fonts_.back().second.get());
 }

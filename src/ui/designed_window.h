@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window built from its design table. It is made at its final
-// size and place, builds its controls at its DPI, paints the backgrounds and
+// size and place, builds its controls at its DPI (and again when the DPI
+// changes, as the window moves to a monitor of another scale), paints the backgrounds and
 // answers the colour requests of its controls (also of those inside picture
 // boxes), keeps its focused control across deactivation, pops up its menus,
 // and handles Enter, Esc and Tab as the toolkit of its design does. A window
@@ -14,6 +15,7 @@
 
 #include "platform/win32/unique_handle.h"
 #include "ui/design.h"
+#include "ui/dpi.h"
 #include "ui/message_box.h"
 #include "ui/window_base.h"
 
@@ -24,8 +26,6 @@ enum class MouseButton { None, Left, Right, Middle };
 
 class PictureControl;
 
-// The window's DPI: its own where Windows tells it, else the screen's.
-int WindowDpi(HWND window);
 COLORREF ToColorRef(Colour colour);
 
 class DesignedWindow : public WindowBase<DesignedWindow> {
@@ -58,6 +58,9 @@ public:
     // Loads a bitmap of the resources into a picture, picture box or image.
     void SetPicture(int id, std::wstring_view resource);
     void SetTooltip(int id, std::wstring_view text);
+    // The window's icons, from an icon group of the resources at the sizes of
+    // its DPI; picked again when the DPI changes.
+    void SetIcons(const wchar_t* group);
     void CentreOnScreen();
     // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
     void PopUpMenu(int menuId, POINT screen);
@@ -88,6 +91,9 @@ protected:
         (void)message, (void)wParam, (void)lParam, (void)result;
         return false;
     }
+    // After the controls stand at their places at a new DPI: for what a
+    // window lays out from more than its twips (the frame's width, say).
+    virtual void OnDpiChanged() {}
     int Dpi() const { return dpi_; }
 
 private:
@@ -99,12 +105,14 @@ private:
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR self);
     void OnCreate();
+    void FitClientArea();
+    void OnDpiChange(int dpi, const RECT* suggested);
     void OnDestroy();
     void BuildControls();
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
     void AddTooltips();
     bool EnsureTooltipWindow();
-    void SizeToText(const Built& built);
+    void SizeToText(Built& built);
     bool MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam);
     void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
     void PressEnter();
@@ -114,6 +122,7 @@ private:
 
     const Built* Find(HWND hwnd) const;
     const Built* FindId(int id) const;
+    Built* FindId(int id);
     HBRUSH ContainerBrush(const Built& built) const;
     HBRUSH BackBrush(HWND area) const;  // the window's or a control's own background
     bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
@@ -128,6 +137,7 @@ private:
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
     HWND pressed_ = nullptr;  // where the left button went down, for a click
     HBRUSH windowBack_ = nullptr;
+    const wchar_t* iconGroup_ = nullptr;
     std::vector<Built> controls_;
     std::vector<std::pair<FontDesign, win32::UniqueGdiObject>> fonts_;
     std::vector<std::pair<Colour, win32::UniqueGdiObject>> brushes_;
@@ -156,6 +166,7 @@ struct DesignedWindow::Built {
     const ControlDesign* design;
     HWND hwnd;
     HBRUSH back;  // null: the kind's default
+    ExactTwipRect place;  // where it stands now, in its container
     std::unique_ptr<PictureControl> picture;
 };
 

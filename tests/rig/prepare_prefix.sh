@@ -38,3 +38,14 @@ for name in Netman TapiSrv; do
   wine sc query "$name" >/dev/null 2>&1 ||
     wine sc create "$name" binpath= 'C:\tolvaro-rig\test_service.exe' >/dev/null 2>&1
 done
+
+# Copies of the prefix at other display scales, for the tests that take one
+# (Wine reads the scale from LogPixels at the start of the prefix's session).
+wineserver -w
+for dpi in 144 192; do
+  rm -rf "$prefix-$dpi"
+  cp -a "$prefix" "$prefix-$dpi"
+  (export WINEPREFIX="$prefix-$dpi"
+   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+   wineserver -w)
+done

@@ -1,0 +1,43 @@
+#include "ui/dpi.h"
+
+namespace tolvaro::ui {
+namespace {
+
+// Both from Windows 10 (1607) on; looked up once, at first use.
+template <typename Function>
+Function User32Function(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
+
+}  // namespace
+
+int WindowDpi(HWND window) {
+    static const auto getDpiForWindow = User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    if (getDpiForWindow && window) {
+        const UINT dpi = getDpiForWindow(window);
+        if (dpi > 0) return static_cast<int>(dpi);
+    }
+    HDC dc = ::GetDC(window);
+    const int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 0;
+    if (dc) ::ReleaseDC(window, dc);
+    return dpi > 0 ? dpi : 96;
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+    static const auto getSystemMetricsForDpi = User32Function<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+    if (getSystemMetricsForDpi) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+    return ::GetSystemMetrics(index);
+}
+
+LOGFONTW LogFontFor(const FontDesign& font, int dpi) {
+    LOGFONTW log{};
+    log.lfHeight = FontHeightPixels(font.points, dpi);
+    log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    log.lfCharSet = static_cast<BYTE>(font.charset);
+    log.lfQuality = DEFAULT_QUALITY;
+    font.face.copy(log.lfFaceName, LF_FACESIZE - 1);
+    return log;
+}
+
+}  // namespace tolvaro::ui

@@ -1,0 +1,247 @@
+// Every window at the prefix's display scale (its LogPixels: 96, 144 or 192
+// DPI, a prefix each): the client area and every control's place and size are
+// their twips at that DPI within a pixel, and no label's text runs out of its
+// box. And the main window told of a new DPI while it is open, as Windows
+// tells it when it moves to a monitor of another scale.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "controls/banner_design.h"
+#include "controls/status_line_rules.h"
+#include "dialogs/about_design.h"
+#include "dialogs/credits_design.h"
+#include "dialogs/dialog_host.h"
+#include "dialogs/donation_design.h"
+#include "main_window/net_tweak_design.h"
+#include "rig/driver.h"
+#include "rig/rig.h"
+#include "ui/design.h"
+#include "ui/dpi.h"
+
+namespace tolvaro::ui {
+namespace {
+
+using controls::TitleBlockPlaces;
+
+constexpr wchar_t kDialogHost[] = TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe";
+
+int ScreenDpi() {
+    HDC dc = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(nullptr, dc);
+    return dpi;
+}
+
+std::string Name(const ControlDesign& control) { return rig::ToUtf8(std::wstring(control.name)); }
+
+// Where a control stands in its container, in pixels.
+RECT PlaceInParent(HWND control) {
+    RECT place{};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void ExpectClientArea(HWND window, double widthTwips, double heightTwips, int dpi) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    EXPECT_NEAR(client.right, widthTwips * dpi / kTwipsPerInch, 1.0) << "client width at " << dpi;
+    EXPECT_NEAR(client.bottom, heightTwips * dpi / kTwipsPerInch, 1.0) << "client height at " << dpi;
+}
+
+// Whether the text, in that font, fits the label's box as the label draws it
+// (wrapped at its width, or on one line).
+void ExpectTextFits(HWND label, const LOGFONTW& font, const std::string& name) {
+    const std::wstring text = rig::TolvaroRun::TextOf(label);
+    if (text.empty()) return;
+    RECT box{};
+    ::GetClientRect(label, &box);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    win32::UniqueGdiObject object{::CreateFontIndirectW(&font)};
+    const HGDIOBJ old = ::SelectObject(dc, object.get());
+    const bool oneLine = (::GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
+    RECT needed{0, 0, oneLine ? 0 : box.right, 0};
+    ::DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    EXPECT_LE(needed.right, box.right) << name << " is clipped: " << rig::ToUtf8(text);
+    EXPECT_LE(needed.bottom, box.bottom) << name << " is clipped: " << rig::ToUtf8(text);
+}
+
+// The controls of a design built in `root` (a window, or a control made of
+// parts) at that DPI: where the table puts them, or where `laidOut` says for
+// those the window places itself; labels that size themselves to their text
+// only need to hold it.
+void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
+                   const std::map<int, ExactTwipRect>& laidOut = {}) {
+    for (const ControlDesign& control : design.controls) {
+        HWND parent = root;
+        if (control.container != kNoContainer) {
+            // Containers are made before what they hold, and hold it as children.
+            std::vector<int> chain;
+            for (const ControlDesign* c = &control; c->container != kNoContainer; c = FindControl(design, c->container))
+                chain.insert(chain.begin(), c->container);
+            for (int id : chain) parent = parent ? ::GetDlgItem(parent, id) : nullptr;
+        }
+        const HWND hwnd = parent ? ::GetDlgItem(parent, control.id) : nullptr;
+        if (!hwnd) {
+            ADD_FAILURE() << Name(control) << " is missing";
+            continue;
+        }
+        const auto found = laidOut.find(control.id);
+        const ExactTwipRect want =
+            found != laidOut.end()
+                ? found->second
+                : ExactTwipRect{static_cast<double>(control.place.left), static_cast<double>(control.place.top),
+                                static_cast<double>(control.place.width), static_cast<double>(control.place.height)};
+        const RECT place = PlaceInParent(hwnd);
+        const double scale = dpi / static_cast<double>(kTwipsPerInch);
+        EXPECT_NEAR(place.left, want.left * scale, 1.0) << Name(control) << " left at " << dpi;
+        EXPECT_NEAR(place.top, want.top * scale, 1.0) << Name(control) << " top at " << dpi;
+        if (!control.autoSize) {
+            EXPECT_NEAR(place.right - place.left, want.width * scale, 1.0) << Name(control) << " width at " << dpi;
+            EXPECT_NEAR(place.bottom - place.top, want.height * scale, 1.0) << Name(control) << " height at " << dpi;
+        }
+        if (control.kind == ControlKind::Label)
+            ExpectTextFits(hwnd, LogFontFor(EffectiveFont(design, control), dpi), Name(control));
+    }
+}
+
+double HeightTwips(HWND control, int dpi) {
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    return PixelsToTwips(rect.bottom - rect.top, dpi);
+}
+
+std::map<int, ExactTwipRect> TitleBlock(const TitleBlockPlaces& places, const WindowDesign& design, int picture,
+                                        int right, int title, int description) {
+    const auto at = [&](int id, double left, double top) {
+        const TwipRect& size = FindControl(design, id)->place;
+        return ExactTwipRect{left, top, static_cast<double>(size.width), static_cast<double>(size.height)};
+    };
+    return {{picture, at(picture, places.pictureLeft, places.pictureTop)},
+            {right, at(right, places.rightLeft, places.rightTop)},
+            {title, at(title, places.titleLeft, places.titleTop)},
+            {description, at(description, places.descriptionLeft, places.descriptionTop)}};
+}
+
+// The main window with its banner and status line.
+void ExpectMainWindowAt(HWND window, int dpi) {
+    const WindowDesign& design = main_window::NetTweakDesign();
+    SCOPED_TRACE("main window");
+    ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
+    ExpectLaidOut(window, design, dpi);
+
+    const HWND banner = ::GetDlgItem(window, main_window::kIdBanner);
+    ASSERT_NE(banner, nullptr);
+    const WindowDesign& parts = controls::BannerDesign();
+    const TwipRect& bannerPlace = FindControl(design, main_window::kIdBanner)->place;
+    const TwipRect& picture = FindControl(parts, controls::kIdBannerPicture)->place;
+    const TwipRect& donate = FindControl(parts, controls::kIdBannerDonate)->place;
+    const TitleBlockPlaces places = controls::LayOutBanner(
+        bannerPlace.width, bannerPlace.height, picture.width, picture.height, donate.width, donate.height,
+        HeightTwips(::GetDlgItem(banner, controls::kIdBannerTitle), dpi));
+    SCOPED_TRACE("banner");
+    ExpectLaidOut(banner, parts, dpi,
+                  TitleBlock(places, parts, controls::kIdBannerPicture, controls::kIdBannerDonate,
+                             controls::kIdBannerTitle, controls::kIdBannerDescription));
+
+    const HWND status = ::GetDlgItem(window, main_window::kIdStatusLine);
+    ASSERT_NE(status, nullptr);
+    const HWND label = ::GetWindow(status, GW_CHILD);
+    ASSERT_NE(label, nullptr);
+    const FontDesign font{controls::kLabelFontName, controls::kLabelFontPoints, false, controls::kLabelFontCharset};
+    ExpectTextFits(label, LogFontFor(font, dpi), "the status line");
+}
+
+class DisplayScale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::SetCursorPos(0, 0);  // no help text from a window that opens under the pointer
+        dpi = ScreenDpi();
+        // A prefix per display scale: the test says which it was meant for.
+        if (const char* wanted = std::getenv("TOLVARO_TEST_DPI")) {
+            ASSERT_EQ(dpi, std::atoi(wanted));
+        }
+    }
+    HWND Start(const std::wstring& exe, const std::wstring& arguments, const std::wstring& caption) {
+        if (!run.Start(exe, L"\"" + exe + L"\" " + arguments)) return nullptr;
+        return run.WaitForWindow(caption, 30000);
+    }
+
+    int dpi = 96;
+    rig::TolvaroRun run;
+};
+
+TEST_F(DisplayScale, MainWindow) {
+    const HWND window = Start(TOLVARO_EXE_PATH, L"", rig::kMainCaption);
+    ASSERT_NE(window, nullptr);
+    ExpectMainWindowAt(window, dpi);
+}
+
+TEST_F(DisplayScale, AboutDialog) {
+    const HWND window = Start(TOLVARO_EXE_PATH, L"/about", L"About Tolvaro");
+    ASSERT_NE(window, nullptr);
+    const WindowDesign& design = dialogs::AboutDesign();
+    ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
+    // The title block follows the outer window's width; the panels stand under the title area.
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    const TwipRect& area = FindControl(design, dialogs::kIdAboutTitleArea)->place;
+    const TwipRect& picture = FindControl(design, dialogs::kIdProductPicture)->place;
+    const TwipRect& account = FindControl(design, dialogs::kIdAccount)->place;
+    const TitleBlockPlaces places = controls::LayOutTitleBlock(
+        area.height, picture.width, picture.height,
+        PixelsToTwips(outer.right - outer.left, dpi) - (account.width + 300), account.height,
+        HeightTwips(rig::TolvaroRun::Descendant(window, dialogs::kIdAboutName), dpi));
+    auto laidOut = TitleBlock(places, design, dialogs::kIdProductPicture, dialogs::kIdAccount, dialogs::kIdAboutName,
+                              dialogs::kIdAboutDescription);
+    for (int panel : {dialogs::kIdInfoPanel, dialogs::kIdTermsPanel}) {
+        const TwipRect& size = FindControl(design, panel)->place;
+        laidOut[panel] = {0, static_cast<double>(area.height), static_cast<double>(size.width),
+                          static_cast<double>(size.height)};
+    }
+    ExpectLaidOut(window, design, dpi, laidOut);
+}
+
+TEST_F(DisplayScale, CreditsDialog) {
+    const HWND window = Start(TOLVARO_EXE_PATH, L"/matz", L"Hi.This is old credit about who is...");
+    ASSERT_NE(window, nullptr);
+    const WindowDesign& design = dialogs::CreditsDesign();
+    ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
+    ExpectLaidOut(window, design, dpi);
+}
+
+TEST_F(DisplayScale, DonationDialog) {
+    const WindowDesign& design = dialogs::DonationDesign();
+    const HWND window = Start(kDialogHost, L"donation", std::wstring(design.designCaption));
+    ASSERT_NE(window, nullptr);
+    ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
+    ExpectLaidOut(window, design, dpi);
+}
+
+// Windows offers the place on the other monitor; the window takes it and
+// everything in it is made again at the new DPI.
+TEST_F(DisplayScale, MainWindowMovesToAMonitorOfAnotherScale) {
+    ASSERT_EQ(dpi, 144) << "made at 144 DPI";
+    const HWND window = Start(kDialogHost, L"main", rig::kMainCaption);
+    ASSERT_NE(window, nullptr);
+    RECT before{};
+    ::GetWindowRect(window, &before);
+    ::PostThreadMessageW(::GetWindowThreadProcessId(window, nullptr), rig::kChangeDpi, 192, 0);
+    const int width = TwipsToPixels(main_window::NetTweakDesign().clientWidth, 192);
+    RECT client{};
+    for (int i = 0; i < 100 && client.right != width; ++i, ::Sleep(50)) ::GetClientRect(window, &client);
+    rig::TolvaroRun::WaitForText(window, rig::kMainCaption);  // and done with the message
+    RECT after{};
+    ::GetWindowRect(window, &after);
+    EXPECT_EQ(after.left, before.left + rig::kDpiMoveX);
+    EXPECT_EQ(after.top, before.top + rig::kDpiMoveY);
+    ExpectMainWindowAt(window, 192);
+}
+
+}  // namespace
+}  // namespace tolvaro::ui
