@@ -1,0 +1,134 @@
+// Every window of the program read from outside as a screen reader reads it,
+// by WM_GETTEXT on each control: the captions of the design tables, the texts
+// the windows set at load, the names of the pictures that act as buttons, and
+// the status line's text. The windows are found by the captions they set at
+// load, so those are checked on the way.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "about_fixture.h"
+#include "controls/banner_design.h"
+#include "controls/title_block.h"
+#include "credits_fixture.h"
+#include "donation_fixture.h"
+#include "main_window/net_tweak_design.h"
+#include "platform/win32/product_identity_win32.h"
+
+namespace tolvaro::dialogs {
+namespace {
+
+using rig::TolvaroRun;
+
+// The texts the window sets at load in place of the design's captions;
+// nullopt where the text depends on the machine (a date), and only some text is known.
+using LoadedTexts = std::map<int, std::optional<std::wstring>>;
+
+// Each control of the table that has a caption, or gets a text at load,
+// answers with that text, wherever it lies among the window's descendants.
+void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedTexts& loaded) {
+    for (const ui::ControlDesign& control : design.controls) {
+        const auto known = loaded.find(control.id);
+        if (known == loaded.end() && control.caption.empty()) continue;
+        const std::string name = rig::ToUtf8(std::wstring(control.name));
+        HWND hwnd = TolvaroRun::Descendant(top, control.id);
+        if (!hwnd) {
+            ADD_FAILURE() << "no control " << name;
+            continue;
+        }
+        const std::wstring text = TolvaroRun::TextOf(hwnd);
+        if (known == loaded.end()) {
+            EXPECT_EQ(text, control.caption) << name;
+        } else if (known->second) {
+            EXPECT_EQ(text, *known->second) << name;
+        } else {
+            EXPECT_FALSE(text.empty()) << name;
+        }
+    }
+}
+
+// Pictures draw no text, so their window text is all a screen reader has to
+// name them by; these are the ones the window reacts to.
+void ExpectNamed(HWND top, std::initializer_list<int> pictures) {
+    for (int id : pictures) {
+        HWND hwnd = TolvaroRun::Descendant(top, id);
+        ASSERT_TRUE(hwnd) << id;
+        EXPECT_FALSE(TolvaroRun::TextOf(hwnd).empty()) << id;
+    }
+}
+
+using MainWindowRead = main_window::TolvaroTest;
+
+TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheyShow) {
+    using namespace main_window;
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    // The status line's text is drawn by the label inside it. Its saved text
+    // shows only until the pointer passes over a button, which in a shared
+    // session it may have done: what it shows is what the label holds.
+    HWND status = TolvaroRun::Descendant(main, kIdStatusLine);
+    ASSERT_TRUE(status);
+    const auto inside = TolvaroRun::Descendants(status);
+    ASSERT_EQ(inside.size(), 1u);
+    HWND label = inside.front();
+    ExpectDesignedTexts(main, NetTweakDesign(), {{kIdStatusLine, TolvaroRun::TextOf(label)}});
+    run.PointAt(run.Button(L"Logoff Windows ONLY"));
+    EXPECT_EQ(TolvaroRun::TextOf(label), L" " + std::wstring(HelpText(kIdLogOff)));
+    EXPECT_EQ(TolvaroRun::TextOf(status), TolvaroRun::TextOf(label));
+
+    const ProductIdentity product = win32::ReadProductIdentity(exe);
+    HWND banner = TolvaroRun::Descendant(main, kIdBanner);
+    ASSERT_TRUE(banner);
+    ExpectDesignedTexts(banner, controls::BannerDesign(),
+                        {{controls::kIdBannerTitle, controls::TitleText(product)},
+                         {controls::kIdBannerDescription, controls::DescriptionText(product)}});
+    ExpectNamed(banner, {controls::kIdBannerPicture, controls::kIdBannerDonate});
+}
+
+using AboutRead = AboutTest;
+
+// The terms panel is hidden; its controls answer all the same.
+TEST_F(AboutRead, BothPanelsAnswerWithTheTextsTheDialogShowsAfterLoad) {
+    ASSERT_TRUE(StartAbout());
+    const AboutTexts texts = ComposeAboutTexts(win32::ReadProductIdentity(exe));
+    ExpectDesignedTexts(about, AboutDesign(),
+                        {{kIdAboutName, texts.title},
+                         {kIdAboutDescription, texts.description},
+                         {kIdProduct, texts.product},
+                         {kIdVersion, texts.version},
+                         {kIdBuildDate, std::nullopt},
+                         {kIdCompany, texts.company},
+                         {kIdComments, texts.comments},
+                         {kIdDevCode, texts.devCode},
+                         {kIdCopyTrade, texts.copyTrade},
+                         {kIdProgramPath, texts.programPath}});
+    ExpectNamed(about, {kIdProductPicture, kIdAccount});
+}
+
+using CreditsRead = CreditsDialog;
+
+TEST_F(CreditsRead, ItsLabelsAnswerWithTheEnglishTextsAndItsPicturesWithTheirNames) {
+    HWND credits = StartCredits();
+    ASSERT_TRUE(credits);
+    const CreditsTexts& english = EnglishCredits();
+    ExpectDesignedTexts(credits, CreditsDesign(),
+                        {{kIdHeader, std::wstring(english.header)},
+                         {kIdMemory, std::nullopt},
+                         {kIdCredit, CreditText(english)},
+                         {kIdExit, std::wstring(english.exitCaption)}});
+    ExpectNamed(credits, {kIdFlagEnglish, kIdFlagMalay, kIdPhoto});
+}
+
+using DonationRead = DonationDialog;
+
+TEST_F(DonationRead, ItsControlsAnswerWithTheirCaptions) {
+    HWND donation = StartDonation();
+    ASSERT_TRUE(donation);
+    ExpectDesignedTexts(donation, DonationDesign(), {});
+}
+
+}  // namespace
+}  // namespace tolvaro::dialogs
