@@ -12,12 +12,14 @@ constexpr FontDesign kTitleFont{L"Arial", 14.25, false, 178};
 constexpr FontDesign kTahoma{L"Tahoma", 8.25};
 
 // Top to bottom. The picture boxes take the focus, the labels do not, so the
-// focus starts on the title area.
+// focus starts on the title area. Their captions, which they do not draw, name
+// them for screen readers.
 constexpr ControlDesign kControls[] = {
     {.name = L"PIC_TITLE", .kind = ControlKind::PictureBox, .id = kIdTitleArea, .place = {0, 0, 5715, 795},
-     .tabIndex = 0, .backColour = kWhite, .tabStop = true},
+     .tabIndex = 0, .caption = L"Support us", .backColour = kWhite, .tabStop = true},
     {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdDonationPicture, .container = kIdTitleArea,
-     .place = {120, 120, 615, 615}, .tabIndex = 1, .backColour = kWhite, .picture = L"DONATION", .tabStop = true},
+     .place = {120, 120, 615, 615}, .tabIndex = 1, .caption = L"Donation",
+     .backColour = kWhite, .picture = L"DONATION", .tabStop = true},
     {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdSupportTitle, .container = kIdTitleArea,
      .place = {840, 120, 1380, 330}, .tabIndex = 2, .caption = L"Support us", .font = kTitleFont, .autoSize = true,
      .transparent = true},
@@ -25,7 +27,8 @@ constexpr ControlDesign kControls[] = {
      .place = {840, 480, 2025, 210}, .tabIndex = 3, .caption = L"Thank you,for your support.", .font = kArial,
      .autoSize = true, .transparent = true},
     {.name = L"PIC_TERMS", .kind = ControlKind::PictureBox, .id = kIdTermsArea, .place = {0, 795, 5715, 4335},
-     .tabIndex = 4, .font = kArialBold, .backColour = kWhite, .tabStop = true},
+     .tabIndex = 4, .caption = L"Thank you,for your support.", .font = kArialBold, .backColour = kWhite,
+     .tabStop = true},
     // Wider than the window, so that the strip runs across it.
     {.name = L"Label22", .kind = ControlKind::Label, .id = kIdThanksStrip, .container = kIdTermsArea,
      .place = {0, 0, 10000, 255}, .tabIndex = 6, .caption = L" Thank you,for your support.", .font = kArialBold,

@@ -452,7 +452,11 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
     if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB) return false;
     if (message.message == WM_KEYUP) return true;
-    if (key == VK_TAB) MoveFocus(::GetKeyState(VK_SHIFT) < 0);
+    if (key == VK_TAB) {
+        // As in a dialog: once the keyboard moves the focus, the focus shows.
+        ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        MoveFocus(::GetKeyState(VK_SHIFT) < 0);
+    }
     if (key == VK_RETURN) PressEnter();
     return true;  // Esc: there is no cancel button
 }
@@ -698,6 +702,12 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
             break;
         case WM_ERASEBKGND: return 1;  // painted in one go
+        // The focus shows on a picture that takes it, as on a button.
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            ::InvalidateRect(hwnd_, nullptr, FALSE);
+            break;
         case WM_PAINT:
         case WM_PRINTCLIENT: return PaintMessage(message, wParam);
         // The themed controls inside a picture box ask it for the background behind them.
@@ -740,6 +750,12 @@ void PictureControl::Paint(HDC dc) {
         const COLORREF colour = design_.borderColour ? ToColorRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
         win32::UniqueGdiObject brush{::CreateSolidBrush(colour)};
         ::FrameRect(dc, &client, static_cast<HBRUSH>(brush.get()));
+    }
+    const bool cuesHidden = (::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    if (::GetFocus() == hwnd_ && !cuesHidden) {
+        RECT focus = client;
+        ::InflateRect(&focus, -(border + 1), -(border + 1));
+        ::DrawFocusRect(dc, &focus);
     }
 }
 

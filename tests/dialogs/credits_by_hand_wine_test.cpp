@@ -108,6 +108,37 @@ TEST_F(CreditsByHand, EnterAndSpaceOnAuthorAndEscDoNothingEnterOnAFlagCloses) {
     EXPECT_TRUE(rig::OpenedPages(log).empty());
 }
 
+// What the screen shows of a window, pixel by pixel.
+std::vector<COLORREF> PixelsOf(HWND window) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT place{};
+    ::GetWindowRect(window, &place);
+    std::vector<COLORREF> pixels;
+    HDC screen = ::GetDC(nullptr);
+    for (int y = place.top; y < place.bottom; ++y)
+        for (int x = place.left; x < place.right; ++x) pixels.push_back(::GetPixel(screen, x, y));
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST_F(CreditsByHand, AFlagShowsTheFocusWhileItHasIt) {
+    HWND credits = StartCredits();
+    ASSERT_TRUE(credits);
+    ASSERT_TRUE(FocusComesTo(Control(credits, kIdAuthor)));
+    const HWND english = Control(credits, kIdFlagEnglish), malay = Control(credits, kIdFlagMalay);
+    const std::vector<COLORREF> englishAlone = PixelsOf(english), malayAlone = PixelsOf(malay);
+    ASSERT_TRUE(run.PressKey(credits, VK_TAB));
+    ASSERT_TRUE(run.PressKey(credits, VK_TAB));
+    ASSERT_TRUE(FocusComesTo(english));
+    ::Sleep(200);
+    EXPECT_NE(PixelsOf(english), englishAlone);
+    ASSERT_TRUE(run.PressKey(credits, VK_TAB));
+    ASSERT_TRUE(FocusComesTo(malay));
+    ::Sleep(200);
+    EXPECT_EQ(PixelsOf(english), englishAlone);
+    EXPECT_NE(PixelsOf(malay), malayAlone);
+}
+
 TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
     HWND credits = StartHost(L"credits", kEnglishCaption);
     ASSERT_TRUE(credits);
