@@ -111,10 +111,10 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void StatusLineControl::OnCreate() {
-    dpiX_ = dpiY_ = ui::WindowDpi(hwnd_);
+    dpi_ = ui::WindowDpi(hwnd_);
     const std::wstring text(kDesignText);
     label_ = ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
-                               TwipsToPixels(kLabelDesignLeft, dpiX_), TwipsToPixels(kLabelDesignTop, dpiY_), 0, 0,
+                               TwipsToPixels(kLabelDesignLeft, dpi_), TwipsToPixels(kLabelDesignTop, dpi_), 0, 0,
                                hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)),
                                win32::ModuleInstance(), nullptr);
     ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -129,7 +129,7 @@ void StatusLineControl::OnCreate() {
 }
 
 void StatusLineControl::SetLabelFont() {
-    win32::UniqueGdiObject font{::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpiY_), 0, 0, 0, FW_NORMAL, FALSE,
+    win32::UniqueGdiObject font{::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpi_), 0, 0, 0, FW_NORMAL, FALSE,
                                               FALSE, FALSE, kLabelFontCharset, OUT_DEFAULT_PRECIS,
                                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                               std::wstring(kLabelFontName).c_str())};
@@ -148,13 +148,13 @@ int StatusLineControl::LabelHeight() const {
 
 // At another DPI the label keeps its width in twips, and its text's height in the new font.
 void StatusLineControl::OnDpiChanged(int dpi) {
-    if (!label_ || dpi <= 0 || dpi == dpiX_) return;
+    if (!label_ || dpi <= 0 || dpi == dpi_) return;
     RECT label{};
     ::GetWindowRect(label_, &label);
-    const double widthTwips = PixelsToTwips(label.right - label.left, dpiX_);
-    dpiX_ = dpiY_ = dpi;
+    const double widthTwips = PixelsToTwips(label.right - label.left, dpi_);
+    dpi_ = dpi;
     SetLabelFont();
-    ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(widthTwips, dpiX_), LabelHeight(),
+    ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(widthTwips, dpi_), LabelHeight(),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayoutStatusLine();
 }
@@ -167,16 +167,16 @@ void StatusLineControl::LayoutStatusLine() {
     ::GetWindowRect(label_, &label);
     const int labelHeight = label.bottom - label.top;
     const StatusLineLayout layout = ComputeStatusLineLayout(
-        PixelsToTwips(client.right, dpiX_), PixelsToTwips(client.bottom, dpiY_), PixelsToTwips(labelHeight, dpiY_));
+        PixelsToTwips(client.right, dpi_), PixelsToTwips(client.bottom, dpi_), PixelsToTwips(labelHeight, dpi_));
 
     // Each step on its own: the place, then the width, then the rule.
-    ::SetWindowPos(label_, nullptr, TwipsToPixels(layout.labelLeft, dpiX_), TwipsToPixels(layout.labelTop, dpiY_), 0,
+    ::SetWindowPos(label_, nullptr, TwipsToPixels(layout.labelLeft, dpi_), TwipsToPixels(layout.labelTop, dpi_), 0,
                    0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (layout.labelWidth) {
-        ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(*layout.labelWidth, dpiX_), labelHeight,
+        ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(*layout.labelWidth, dpi_), labelHeight,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ruleEnd_ = TwipsToPixels(layout.ruleEnd, dpiX_);
+    ruleEnd_ = TwipsToPixels(layout.ruleEnd, dpi_);
     ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 

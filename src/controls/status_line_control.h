@@ -92,8 +92,7 @@ private:
     win32::UniqueGdiObject font_;
     std::uint32_t backColor_ = 0;
     int ruleEnd_ = 0;  // pixels
-    int dpiX_ = 96;
-    int dpiY_ = 96;
+    int dpi_ = 96;
 };
 
 }  // namespace tolvaro::controls
