@@ -17,10 +17,8 @@ void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
 
 HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
     // The group holds several sizes: the system picks the one nearest, and scales only when none is.
-    const int width = dpi ? ui::SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi)
-                          : ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON);
-    const int height = dpi ? ui::SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi)
-                           : ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON);
+    const int width = ui::SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi);
+    const int height = ui::SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi);
     // Shared: the system keeps one icon per group and size for the life of the
     // process, so the windows never have to destroy the ones they are given.
     return static_cast<HICON>(

@@ -11,11 +11,12 @@ int TwipsToPixels(double twips, int dpi) { return static_cast<int>(std::lround(t
 
 double PixelsToTwips(int pixels, int dpi) { return static_cast<double>(pixels) * kTwipsPerInch / dpi; }
 
-PixelRect ToPixels(const TwipRect& place, int dpi) {
-    return ToPixels(ExactTwipRect{static_cast<double>(place.left), static_cast<double>(place.top),
-                                  static_cast<double>(place.width), static_cast<double>(place.height)},
-                    dpi);
+ExactTwipRect ToExact(const TwipRect& place) {
+    return {static_cast<double>(place.left), static_cast<double>(place.top), static_cast<double>(place.width),
+            static_cast<double>(place.height)};
 }
+
+PixelRect ToPixels(const TwipRect& place, int dpi) { return ToPixels(ToExact(place), dpi); }
 
 PixelRect ToPixels(const ExactTwipRect& place, int dpi) {
     // Each edge rounded on its own, so that controls that touch in twips touch in pixels.

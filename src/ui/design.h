@@ -46,6 +46,7 @@ struct ExactTwipRect {
     double width = 0;
     double height = 0;
 };
+ExactTwipRect ToExact(const TwipRect& place);
 
 struct PixelRect {
     int left = 0;

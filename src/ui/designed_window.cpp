@@ -34,14 +34,6 @@ POINT CentredPlace(int width, int height) {
             CentredStart(::GetSystemMetrics(SM_CYSCREEN), height)};
 }
 
-struct MenuTraits {
-    using handle_type = HMENU;
-    static HMENU Invalid() { return nullptr; }
-    static bool IsValid(HMENU h) { return h != nullptr; }
-    static void Close(HMENU h) { ::DestroyMenu(h); }
-};
-using UniqueMenu = win32::Unique<MenuTraits>;
-
 MouseButton ButtonOf(UINT message) {
     switch (message) {
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return MouseButton::Left;
@@ -53,6 +45,11 @@ MouseButton ButtonOf(UINT message) {
 
 bool DerivesClick(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
+}
+
+// The status line and the banner: made by the window, they handle their own messages and layout.
+bool MadeByTheWindow(ControlKind kind) {
+    return kind == ControlKind::StatusLine || kind == ControlKind::HeaderBanner;
 }
 
 }  // namespace
@@ -201,7 +198,7 @@ void DesignedWindow::OnDpiChange(int dpi, const RECT* suggested) {
         ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
                        FALSE);
         // Those the window makes itself lay themselves out: told before they are moved.
-        if (control.kind == ControlKind::StatusLine || control.kind == ControlKind::HeaderBanner)
+        if (MadeByTheWindow(control.kind))
             ::SendMessageW(built.hwnd, kDpiChangedAfterParentMessage, static_cast<WPARAM>(dpi), 0);
         const PixelRect place = ToPixels(built.place, dpi_);
         ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
@@ -238,7 +235,7 @@ void DesignedWindow::BuildControls() {
         HWND hwnd = CreateControl(*control, container, place);
         if (!hwnd) continue;
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, *control))), FALSE);
-        if (control->kind != ControlKind::StatusLine && control->kind != ControlKind::HeaderBanner)
+        if (!MadeByTheWindow(control->kind))
             ::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id), reinterpret_cast<DWORD_PTR>(this));
         if (control->autoSize) SizeToText(controls_.back());
     }
@@ -288,9 +285,7 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = CreateCustomControl(control, container, place);
             break;
     }
-    const ExactTwipRect exact{static_cast<double>(control.place.left), static_cast<double>(control.place.top),
-                              static_cast<double>(control.place.width), static_cast<double>(control.place.height)};
-    if (hwnd) controls_.push_back({&control, hwnd, back, exact, std::move(picture)});
+    if (hwnd) controls_.push_back({&control, hwnd, back, ToExact(control.place), std::move(picture)});
     return hwnd;
 }
 
@@ -425,7 +420,7 @@ void DesignedWindow::CentreOnScreen() {
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {
     const MenuDesign* design = FindMenu(design_, menuId);
     if (!design || !hwnd_) return;
-    UniqueMenu menu{::CreatePopupMenu()};
+    win32::UniqueMenu menu{::CreatePopupMenu()};
     if (!menu) return;
     for (const MenuItemDesign& item : design->items) {
         const std::wstring caption(item.caption);

@@ -26,7 +26,7 @@ int WindowDpi(HWND window) {
 
 int SystemMetricForDpi(int index, int dpi) {
     static const auto getSystemMetricsForDpi = User32Function<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
-    if (getSystemMetricsForDpi) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+    if (getSystemMetricsForDpi && dpi > 0) return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
     return ::GetSystemMetrics(index);
 }
 

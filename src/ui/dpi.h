@@ -15,7 +15,7 @@ inline constexpr UINT kDpiChangedAfterParentMessage = 0x02E3;  // WM_DPICHANGED_
 // The window's DPI: its own where Windows tells it, else the screen's.
 int WindowDpi(HWND window);
 // A system measure (SM_CXICON, ...) at that DPI, where Windows can scale it;
-// else the system's own.
+// else, and for DPI 0, the system's own.
 int SystemMetricForDpi(int index, int dpi);
 // The font of the design at that DPI.
 LOGFONTW LogFontFor(const FontDesign& font, int dpi);

@@ -10,6 +10,7 @@
 #include "rig/driver.h"
 #include "rig/rig.h"
 #include "ui/design.h"
+#include "ui/dpi.h"
 
 namespace tolvaro::dialogs {
 
@@ -54,9 +55,7 @@ protected:
 
     // The client area in twips at the window's DPI, within a pixel.
     static void ExpectClientArea(HWND window, int widthTwips, int heightTwips) {
-        HDC dc = ::GetDC(window);
-        const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-        ::ReleaseDC(window, dc);
+        const int dpi = ui::WindowDpi(window);
         RECT client;
         ::GetClientRect(window, &client);
         EXPECT_EQ(client.right, ui::TwipsToPixels(widthTwips, dpi));

@@ -12,6 +12,7 @@
 #include "dialog_host.h"
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
+#include "ui/dpi.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -49,7 +50,8 @@ BOOL CALLBACK ChangeDpi(HWND window, LPARAM dpi) {
     RECT suggested{outer.left + rig::kDpiMoveX, outer.top + rig::kDpiMoveY, 0, 0};
     suggested.right = suggested.left + (outer.right - outer.left) - client.right + width;
     suggested.bottom = suggested.top + (outer.bottom - outer.top) - client.bottom + height;
-    ::SendMessageW(window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ::SendMessageW(window, tolvaro::ui::kDpiChangedMessage, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
     return TRUE;
 }
 
@@ -57,9 +59,7 @@ BOOL CALLBACK ChangeDpi(HWND window, LPARAM dpi) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     // The thread's message queue, before anyone can post to it.
-    HDC screen = ::GetDC(nullptr);
-    currentDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
+    currentDpi = tolvaro::ui::WindowDpi(nullptr);
     MSG message;
     ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     if (std::wcsstr(arguments, L"credits")) tolvaro::dialogs::ShowCredits();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/net_tweak_design.h"
+#include "ui/dpi.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -59,9 +60,7 @@ TEST_F(MainWindowOnWine, OpensAsDesignedWithTheProductCaption) {
     EXPECT_TRUE(style & WS_SYSMENU);
 
     // The client area at the window's DPI; the controls where the design puts them.
-    HDC dc = ::GetDC(main);
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(main, dc);
+    const int dpi = ui::WindowDpi(main);
     RECT client;
     ::GetClientRect(main, &client);
     EXPECT_EQ(client.right, TwipsToPixels(7440, dpi));

@@ -28,13 +28,6 @@ using controls::TitleBlockPlaces;
 
 constexpr wchar_t kDialogHost[] = TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe";
 
-int ScreenDpi() {
-    HDC dc = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, dc);
-    return dpi;
-}
-
 std::string Name(const ControlDesign& control) { return rig::ToUtf8(std::wstring(control.name)); }
 
 // Where a control stands in its container, in pixels.
@@ -92,11 +85,7 @@ void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
             continue;
         }
         const auto found = laidOut.find(control.id);
-        const ExactTwipRect want =
-            found != laidOut.end()
-                ? found->second
-                : ExactTwipRect{static_cast<double>(control.place.left), static_cast<double>(control.place.top),
-                                static_cast<double>(control.place.width), static_cast<double>(control.place.height)};
+        const ExactTwipRect want = found != laidOut.end() ? found->second : ToExact(control.place);
         const RECT place = PlaceInParent(hwnd);
         const double scale = dpi / static_cast<double>(kTwipsPerInch);
         EXPECT_NEAR(place.left, want.left * scale, 1.0) << Name(control) << " left at " << dpi;
@@ -116,12 +105,17 @@ double HeightTwips(HWND control, int dpi) {
     return PixelsToTwips(rect.bottom - rect.top, dpi);
 }
 
+// The control's designed size at a place the window gives it.
+ExactTwipRect MovedTo(const WindowDesign& design, int id, double left, double top) {
+    ExactTwipRect place = ToExact(FindControl(design, id)->place);
+    place.left = left;
+    place.top = top;
+    return place;
+}
+
 std::map<int, ExactTwipRect> TitleBlock(const TitleBlockPlaces& places, const WindowDesign& design, int picture,
                                         int right, int title, int description) {
-    const auto at = [&](int id, double left, double top) {
-        const TwipRect& size = FindControl(design, id)->place;
-        return ExactTwipRect{left, top, static_cast<double>(size.width), static_cast<double>(size.height)};
-    };
+    const auto at = [&](int id, double left, double top) { return MovedTo(design, id, left, top); };
     return {{picture, at(picture, places.pictureLeft, places.pictureTop)},
             {right, at(right, places.rightLeft, places.rightTop)},
             {title, at(title, places.titleLeft, places.titleTop)},
@@ -161,7 +155,7 @@ class DisplayScale : public ::testing::Test {
 protected:
     void SetUp() override {
         ::SetCursorPos(0, 0);  // no help text from a window that opens under the pointer
-        dpi = ScreenDpi();
+        dpi = WindowDpi(nullptr);
         // A prefix per display scale: the test says which it was meant for.
         if (const char* wanted = std::getenv("TOLVARO_TEST_DPI")) {
             ASSERT_EQ(dpi, std::atoi(wanted));
@@ -199,11 +193,8 @@ TEST_F(DisplayScale, AboutDialog) {
         HeightTwips(rig::TolvaroRun::Descendant(window, dialogs::kIdAboutName), dpi));
     auto laidOut = TitleBlock(places, design, dialogs::kIdProductPicture, dialogs::kIdAccount, dialogs::kIdAboutName,
                               dialogs::kIdAboutDescription);
-    for (int panel : {dialogs::kIdInfoPanel, dialogs::kIdTermsPanel}) {
-        const TwipRect& size = FindControl(design, panel)->place;
-        laidOut[panel] = {0, static_cast<double>(area.height), static_cast<double>(size.width),
-                          static_cast<double>(size.height)};
-    }
+    for (int panel : {dialogs::kIdInfoPanel, dialogs::kIdTermsPanel})
+        laidOut[panel] = MovedTo(design, panel, 0, area.height);
     ExpectLaidOut(window, design, dpi, laidOut);
 }
 

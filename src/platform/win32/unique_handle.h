@@ -68,10 +68,18 @@ struct ModuleTraits {
     static void Close(HMODULE h) { ::FreeLibrary(h); }
 };
 
+struct MenuTraits {
+    using handle_type = HMENU;
+    static HMENU Invalid() { return nullptr; }
+    static bool IsValid(HMENU h) { return h != nullptr; }
+    static void Close(HMENU h) { ::DestroyMenu(h); }
+};
+
 using UniqueHandle = Unique<KernelHandleTraits>;
 using UniqueModule = Unique<ModuleTraits>;
 using UniqueService = Unique<ServiceHandleTraits>;
 using UniqueGdiObject = Unique<GdiObjectTraits>;
+using UniqueMenu = Unique<MenuTraits>;
 
 // Owns one COM interface pointer.
 template <typename T>
