@@ -746,8 +746,7 @@ void PictureControl::Paint(HDC dc) {
         win32::UniqueGdiObject brush{::CreateSolidBrush(colour)};
         ::FrameRect(dc, &client, static_cast<HBRUSH>(brush.get()));
     }
-    const bool cuesHidden = (::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
-    if (::GetFocus() == hwnd_ && !cuesHidden) {
+    if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = client;
         ::InflateRect(&focus, -(border + 1), -(border + 1));
         ::DrawFocusRect(dc, &focus);
