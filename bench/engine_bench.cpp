@@ -1,6 +1,7 @@
 // Engine costs under Wine, printed as ratios:
 //  (a) the reset programme over a bare loop that starts and waits for the same
-//      fakes with plain CreateProcessW/WaitForSingleObject (each fake sleeps 100 ms);
+//      fakes with plain CreateProcessW/WaitForSingleObject (each fake sleeps 100 ms),
+//      the snapshot's ipconfig with its output into a file as well;
 //  (b) PauseWithEvents(500): wall time over 500 ms, and CPU time over wall time;
 //  (c) the services programme over the rig's test services: wall time over its
 //      forty half-second pauses, so each request and its pause together.
@@ -41,39 +42,53 @@ public:
     void SetSubCaption(std::wstring_view) override {}
 };
 
-void ShellRun(const std::wstring& file, const std::wstring& parameters, const std::wstring& directory, bool wait) {
+// The editor, as the programme opens it: not waited for.
+void ShellRun(const std::wstring& file, const std::wstring& parameters, const std::wstring& directory) {
     SHELLEXECUTEINFOW info{sizeof info};
-    info.fMask = SEE_MASK_NOASYNC | (wait ? SEE_MASK_NOCLOSEPROCESS : 0);
+    info.fMask = SEE_MASK_NOASYNC;
     info.lpVerb = L"open";
     info.lpFile = file.c_str();
     info.lpParameters = parameters.c_str();
     info.lpDirectory = directory.c_str();
-    info.nShow = wait ? SW_HIDE : SW_SHOWNORMAL;
-    if (!::ShellExecuteExW(&info)) return;
-    win32::UniqueHandle process{info.hProcess};
-    if (process) ::WaitForSingleObject(process.get(), INFINITE);
+    info.nShow = SW_SHOWNORMAL;
+    ::ShellExecuteExW(&info);
 }
 
-// The floor: the same launches, one after another, with the plainest calls.
+// Starts and waits, with the plainest calls; output, when given, is the child's standard output.
+void BareRun(const std::wstring& app, const std::wstring& commandLine, const std::wstring& directory,
+             HANDLE output = nullptr) {
+    STARTUPINFOW startup{sizeof startup};
+    startup.dwFlags = STARTF_USESHOWWINDOW | (output ? STARTF_USESTDHANDLES : 0);
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdOutput = output;
+    PROCESS_INFORMATION info{};
+    std::wstring line = commandLine;
+    if (!::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, output != nullptr, NORMAL_PRIORITY_CLASS,
+                          nullptr, directory.c_str(), &startup, &info))
+        return;
+    win32::UniqueHandle thread{info.hThread}, process{info.hProcess};
+    ::WaitForSingleObject(process.get(), INFINITE);
+}
+
+// The floor: the same launches, one after another.
 void BareLoop(const std::wstring& folder) {
     const std::wstring system = win32::SystemFolder();
-    const std::wstring file = Quoted(JoinPath(folder, L"GlobalSettings.txt"));
-    ShellRun(JoinPath(system, L"CMD.exe"), L" /C ipconfig /all > " + file, folder, true);
-    ShellRun(JoinPath(system, L"notepad.exe"), L" " + file, folder, false);
-    for (const auto& entry : engine::BuildResetCommandList(folder)) {
-        STARTUPINFOW startup{sizeof startup};
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_HIDE;
-        PROCESS_INFORMATION info{};
-        std::wstring line = entry;
-        const std::wstring app = engine::ToolApplicationName(win32::ToolFolder(), entry);
-        if (!::CreateProcessW(app.c_str(), line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                              nullptr, &startup, &info))
-            continue;
-        win32::UniqueHandle thread{info.hThread}, process{info.hProcess};
-        ::WaitForSingleObject(process.get(), INFINITE);
+    const std::wstring file = JoinPath(folder, L"GlobalSettings.txt");
+    {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        win32::UniqueHandle output{::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
+        BareRun(JoinPath(system, L"ipconfig.exe"), L"ipconfig /all", system, output.get());
     }
+    ShellRun(JoinPath(system, L"notepad.exe"), L" " + Quoted(file), system);
+    for (const auto& entry : engine::BuildResetCommandList(folder))
+        BareRun(engine::ToolApplicationName(win32::ToolFolder(), entry), entry, system);
 }
+
+class GoOn final : public engine::ISnapshotConsent {
+public:
+    bool ResetWithoutSnapshot(const std::wstring&) override { return true; }
+};
 
 }  // namespace
 
@@ -93,10 +108,11 @@ int wmain() {
     engine::EngineContext ctx{processes, services, pause, shell, status, folder, win32::SystemFolder(),
                               win32::ToolFolder()};
 
+    GoOn goOn;
     std::vector<double> programme, bare;
     for (int round = 0; round < 5; ++round) {
         double start = Seconds();
-        engine::RunResetCommands(ctx);
+        engine::RunResetCommands(ctx, goOn);
         programme.push_back(Seconds() - start);
         start = Seconds();
         BareLoop(folder);

@@ -93,6 +93,13 @@ EntryList BuildFullCommandList(const std::wstring& programFolder) {
     };
 }
 
+std::wstring LogFileOf(const std::wstring& entry) {
+    if (entry.size() < 2 || entry.back() != L'"') return {};
+    const auto open = entry.rfind(L" \"", entry.size() - 2);
+    if (open == std::wstring::npos) return {};
+    return entry.substr(open + 2, entry.size() - open - 3);
+}
+
 EntryList BuildRestartServiceList() {
     return {L"ALG",     L"wscsvc",  L"wuauserv", L"NtLmSsp",  L"TermService",
             L"LanmanWorkstation",   L"LanmanServer",         L"DnsCache",

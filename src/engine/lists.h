@@ -12,4 +12,7 @@ EntryList BuildFullCommandList(const std::wstring& programFolder);
 EntryList BuildRestartServiceList();
 EntryList BuildFullServiceList();
 
+// The log file a composed entry has netsh write (its quoted last word); empty for any other entry.
+std::wstring LogFileOf(const std::wstring& entry);
+
 }  // namespace tolvaro::engine

@@ -51,9 +51,19 @@ std::wstring ToolApplicationName(const std::wstring& toolFolder, const std::wstr
 
 StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine) {
     const std::wstring application = ToolApplicationName(ctx.toolFolder, commandLine);
-    // No tool folder, no tool: a file of that name elsewhere is nothing to trust.
-    if (application.empty()) return {StepKind::Command, commandLine, StepResult::NotStarted, win_error::kPathNotFound};
-    return CommandOutcome(StepKind::Command, commandLine, ctx.processes.RunHiddenAndWait(application, commandLine));
+    // No tool folder, no tool: a file of that name elsewhere is nothing to trust. Nor
+    // a tool without the system folder to run in: the program's folder would be its own.
+    if (application.empty() || ctx.systemFolder.empty())
+        return {StepKind::Command, commandLine, StepResult::NotStarted, win_error::kPathNotFound};
+    // A tool run as administrator must not write through a link someone left at its log's name.
+    if (const std::wstring log = LogFileOf(commandLine); !log.empty()) {
+        const NameClearance name = ctx.processes.ClearLinkedName(log);
+        if (name.state != NameState::Clear)
+            return {StepKind::Command, commandLine, StepResult::LogInTheWay,
+                    name.state == NameState::FolderInTheWay ? 0 : name.error};
+    }
+    return CommandOutcome(StepKind::Command, commandLine,
+                          ctx.processes.RunHiddenAndWait(application, commandLine, ctx.systemFolder));
 }
 
 StepOutcome StopServiceByName(EngineContext& ctx, const std::wstring& serviceName) {
@@ -66,26 +76,33 @@ StepOutcome StartServiceByName(EngineContext& ctx, const std::wstring& serviceNa
                           ctx.services.Send(ServiceRequest::Start, serviceName));
 }
 
-StepOutcome SaveSettingsSnapshot(EngineContext& ctx) {
-    const std::wstring file = Quoted(JoinPath(ctx.programFolder, kSnapshotFile));
+SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx) {
     if (ctx.systemFolder.empty()) {
-        // No system folder, no trusted interpreter or editor to start.
-        return {StepKind::Snapshot, L"ipconfig /all", StepResult::NotStarted, win_error::kPathNotFound};
+        // No system folder, no trusted ipconfig or editor to start.
+        return CheckSnapshot({NameState::Clear, 0, {false, win_error::kPathNotFound, 0, false}, 0,
+                              L"the system folder is unknown"});
     }
-    ShellLaunch dump{JoinPath(ctx.systemFolder, L"CMD.exe"), L" /C ipconfig /all > " + file,
-                     ctx.programFolder, false, true, kSnapshotTimeoutMs};
-    // The snapshot must be complete before the editor opens it and before the
-    // first reset runs, or the old settings are lost.
-    const StepOutcome outcome = CommandOutcome(StepKind::Snapshot, L"ipconfig /all", ctx.shell.Launch(dump));
-    ShellLaunch editor{JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + file, ctx.programFolder, true,
-                       false, 0};
-    ctx.shell.Launch(editor);
-    return outcome;
+    // ipconfig itself, by its path: no interpreter, which would look for it in its
+    // current folder first and expand what the folder's name holds.
+    const std::wstring file = JoinPath(ctx.programFolder, kSnapshotFile);
+    const ToolOutputRun run = ctx.processes.RunHiddenIntoFile(
+        JoinPath(ctx.systemFolder, L"ipconfig.exe"), L"ipconfig /all", ctx.systemFolder, file, ctx.snapshotTimeoutMs);
+    // Only a file written anew is shown, never an older one as if it were current.
+    if (run.file == NameState::Clear && run.size > 0) {
+        ctx.shell.Launch({JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + Quoted(file), ctx.systemFolder, true,
+                          false, 0});
+    }
+    return CheckSnapshot(run);
 }
 
-RunReport RunResetCommands(EngineContext& ctx) {
+RunReport RunResetCommands(EngineContext& ctx, ISnapshotConsent& consent) {
     RunReport report;
-    report.steps.push_back(SaveSettingsSnapshot(ctx));
+    const SnapshotCheck snapshot = SaveSettingsSnapshot(ctx);
+    report.steps.push_back(snapshot.step);
+    if (!snapshot.failure.empty() && !consent.ResetWithoutSnapshot(snapshot.failure)) {
+        report.stopped = true;
+        return report;
+    }
     RunCommands(ctx, BuildResetCommandList(ctx.programFolder), report);
     return report;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/run_report.h"
+#include "engine/snapshot.h"
 #include "platform/status_line.h"
 #include "platform/system.h"
 
@@ -20,8 +21,17 @@ struct EngineContext {
     IShellLauncher& shell;
     IStatusLine& status;
     std::wstring programFolder;
-    std::wstring systemFolder;  // where CMD.exe and the editor live; empty when unknown
+    std::wstring systemFolder;  // where ipconfig for the snapshot and the editor live, and where
+                                // every tool runs; empty when unknown
     std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
+    std::uint32_t snapshotTimeoutMs = kSnapshotTimeoutMs;
+};
+
+// Asked when the current settings could not be saved; true to reset all the same.
+class ISnapshotConsent {
+public:
+    virtual ~ISnapshotConsent() = default;
+    virtual bool ResetWithoutSnapshot(const std::wstring& why) = 0;
 };
 
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);
@@ -33,9 +43,11 @@ std::wstring ToolApplicationName(const std::wstring& toolFolder, const std::wstr
 StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine);
 StepOutcome StopServiceByName(EngineContext& ctx, const std::wstring& serviceName);
 StepOutcome StartServiceByName(EngineContext& ctx, const std::wstring& serviceName);
-StepOutcome SaveSettingsSnapshot(EngineContext& ctx);
+// Writes "ipconfig /all" into GlobalSettings.txt and opens it in the editor when written.
+SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx);
 
-RunReport RunResetCommands(EngineContext& ctx);
+// Asks first when the snapshot failed; on No it ends before the first reset.
+RunReport RunResetCommands(EngineContext& ctx, ISnapshotConsent& consent);
 RunReport RestartNetworkServices(EngineContext& ctx);
 RunReport RunFullReset(EngineContext& ctx, ILogOffOffer& logOff);
 

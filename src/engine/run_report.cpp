@@ -39,6 +39,13 @@ std::wstring DescribeResult(const StepOutcome& step) {
         case StepResult::DependentServices: return L"dependent services are running";
         case StepResult::Disabled: return L"disabled";
         case StepResult::Refused: return L"refused (error " + code + L")";
+        case StepResult::NotWritten:
+            return step.code == 0 ? std::wstring(L"its file could not be written")
+                                  : L"its file could not be written (error " + code + L")";
+        case StepResult::WroteNothing: return L"wrote nothing";
+        case StepResult::LogInTheWay:
+            return step.code == 0 ? std::wstring(L"not run: a folder has the name of its log")
+                                  : L"not run: its log could not be cleared (error " + code + L")";
     }
     return L"error " + code;
 }

@@ -24,6 +24,9 @@ enum class StepResult {
     DependentServices,  // stopping refused while dependent services run
     Disabled,           // the service is disabled and cannot be started
     Refused,            // any other refusal of a service request
+    NotWritten,         // the snapshot's file could not be made anew
+    WroteNothing,       // the snapshot's tool ended without a word
+    LogInTheWay,        // not run: its log's name is taken by a folder or a link that stays
 };
 
 struct StepOutcome {
@@ -44,6 +47,7 @@ StepOutcome ServiceOutcome(ServiceRequest request, std::wstring name, const Serv
 
 struct RunReport {
     std::vector<StepOutcome> steps;
+    bool stopped = false;  // ended before the first reset, at the user's word: nothing was changed
 
     std::size_t FailedCount() const;
     std::size_t AbsentCount() const;

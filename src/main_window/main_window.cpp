@@ -20,7 +20,7 @@
 namespace tolvaro::main_window {
 namespace {
 
-class NetTweak final : public ui::DesignedWindow, public ILogOffOffer {
+class NetTweak final : public ui::DesignedWindow, public ILogOffOffer, public engine::ISnapshotConsent {
 public:
     NetTweak() : DesignedWindow(NetTweakDesign()) {}
 
@@ -33,6 +33,8 @@ public:
             Tell(BoxKind::Information, kLogOffFailed);
         }
     }
+
+    bool ResetWithoutSnapshot(const std::wstring& why) override { return Ask(SnapshotQuestion(why)); }
 
 private:
     // Load, in this order: centre, icons, caption.
@@ -78,7 +80,8 @@ private:
         }
         const bool elevated = win32::deferred::IsUserAnAdmin() != FALSE;
         Tell(BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
-        if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
+        if (report.stopped) status_.SetSubCaption(kResetStoppedStatus);
+        else if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
     }
 
     // A programme cut off half-way would leave services stopped: a close
@@ -102,7 +105,7 @@ private:
         engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
                                   win32::SystemFolder(), win32::ToolFolder()};
         switch (id) {
-            case kIdResetCmd: return engine::RunResetCommands(ctx);
+            case kIdResetCmd: return engine::RunResetCommands(ctx, *this);
             case kIdService: return engine::RestartNetworkServices(ctx);
             case kIdTweak: return engine::RunFullReset(ctx, *this);
         }

@@ -18,7 +18,13 @@ std::wstring StepLabel(const engine::StepOutcome& step) {
     return step.subject;
 }
 
+std::wstring SnapshotQuestion(std::wstring_view why) {
+    return L"The current network settings could not be saved to GlobalSettings.txt: " + std::wstring(why) +
+           L".\n\nReset anyway? Without the saved file, the old settings cannot be looked up afterwards.";
+}
+
 std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
+    if (report.stopped) return std::wstring(kResetStopped);
     std::wstring text(doneMessage);
     const std::size_t absent = report.AbsentCount();
     // Not one step could run: the command's message alone would read as success.

@@ -29,12 +29,41 @@ struct ProcessResult {
     bool timedOut = false;
 };
 
+// What stands at a name a tool is to write, once the program has cleared it.
+enum class NameState {
+    Clear,           // nothing, or what stood there may be written over
+    FolderInTheWay,  // a folder: reported, never deleted
+    Linked,          // a file with a second name, which a write would reach as well
+    Failed,          // it could not be read or removed
+};
+
+// A tool's standard output, written into a file made anew for it.
+struct ToolOutputRun {
+    NameState file = NameState::Clear;  // Clear: made anew; the tool runs only then
+    std::uint32_t fileError = 0;        // why the file could not be made (Failed)
+    ProcessResult process;
+    std::uint64_t size = 0;             // what the tool wrote into the file
+    std::wstring errorText;             // the system's words for fileError or process.error
+};
+
+struct NameClearance {
+    NameState state = NameState::Clear;
+    std::uint32_t error = 0;  // why it could not be cleared (Failed)
+};
+
 class IProcessRunner {
 public:
     virtual ~IProcessRunner() = default;
-    // Starts applicationName hidden with commandLine and waits for it to end.
-    virtual ProcessResult RunHiddenAndWait(const std::wstring& applicationName,
-                                           const std::wstring& commandLine) = 0;
+    // Starts applicationName hidden with commandLine in that folder and waits for it to end.
+    virtual ProcessResult RunHiddenAndWait(const std::wstring& applicationName, const std::wstring& commandLine,
+                                           const std::wstring& folder) = 0;
+    // The same, bounded by timeoutMs, with the standard output going into outputFile:
+    // what stood at that name is removed (never what a link points to), and the file made anew.
+    virtual ToolOutputRun RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
+                                            const std::wstring& folder, const std::wstring& outputFile,
+                                            std::uint32_t timeoutMs) = 0;
+    // Before a tool writes a file of its own: a link at that name is removed, a plain file left.
+    virtual NameClearance ClearLinkedName(const std::wstring& path) = 0;
 };
 
 enum class ServiceRequest { Stop, Start };

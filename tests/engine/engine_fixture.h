@@ -14,6 +14,19 @@ public:
     void SetSubCaption(std::wstring_view text) override { texts.emplace_back(text); }
 };
 
+// Answers the question of a failed snapshot, and notes when and why it was asked.
+class RecordingConsent final : public ISnapshotConsent {
+public:
+    bool answer = false;
+    std::vector<std::wstring> asked;
+    unsigned long long askedAt = 0;
+    bool ResetWithoutSnapshot(const std::wstring& why) override {
+        asked.push_back(why);
+        askedAt = rig::Now();
+        return answer;
+    }
+};
+
 class EngineOnWine : public ::testing::Test {
 protected:
     std::wstring log = rig::NewLogPath(L"engine");
@@ -29,6 +42,7 @@ protected:
         return {processes, services, pause, shell, status, folder, win32::SystemFolder(), win32::ToolFolder()};
     }
     std::vector<rig::Record> Starts() const { return rig::RecordsOf(log, L"start"); }
+    std::wstring Snapshot() const { return folder + L"\\GlobalSettings.txt"; }
 };
 
 }  // namespace tolvaro::engine

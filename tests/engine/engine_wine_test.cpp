@@ -100,9 +100,11 @@ TEST(PauseHostOnWine, AQuitMetDuringAPauseIsKeptForTheMessageLoopAndThePauseLast
 
 TEST_F(EngineOnWine, SnapshotIsCompleteBeforeTheEditorAndTheFirstResetInAFolderWithBlanks) {
     auto ctx = Context();
-    const auto report = RunResetCommands(ctx);
+    RecordingConsent consent;
+    const auto report = RunResetCommands(ctx, consent);
     ASSERT_EQ(report.steps.size(), 32u);
     EXPECT_EQ(report.steps[0].result, StepResult::Done) << DescribeResult(report.steps[0]);
+    EXPECT_TRUE(consent.asked.empty());
 
     const std::wstring snapshot = folder + L"\\GlobalSettings.txt";
     EXPECT_TRUE(rig::FileHasSnapshot(snapshot));
@@ -128,6 +130,9 @@ TEST_F(EngineOnWine, SnapshotIsCompleteBeforeTheEditorAndTheFirstResetInAFolderW
     const auto composed = find(L"start", L"netsh interface ip reset");
     ASSERT_NE(composed, records.end());
     EXPECT_EQ((*composed)[4], L"netsh interface ip reset \"" + folder + L"\\RESETIP.LOG\"");
+
+    // Every tool, the editor too, runs in the system folder, never in the program's.
+    for (const auto& start : Starts()) EXPECT_EQ(start[3], win32::SystemFolder()) << rig::ToUtf8(start[4]);
 
     ASSERT_EQ(status.texts.size(), 31u);
     EXPECT_EQ(status.texts.back(), L"Executed : ipconfig /registerdns");

@@ -115,5 +115,17 @@ TEST(Lists, ALogAtADriveRootKeepsItsOneBackslash) {
     EXPECT_EQ(BuildFullCommandList(L"D:\\")[26], L"netsh int ip reset \"D:\\resetip.log\"");
 }
 
+TEST(Lists, LogFileOfNamesTheLogOfTheComposedEntriesOnly) {
+    for (const auto& list : {BuildResetCommandList(kFolder), BuildFullCommandList(kFolder)}) {
+        EntryList logs;
+        for (const auto& entry : list)
+            if (const auto log = LogFileOf(entry); !log.empty()) logs.push_back(log);
+        const std::wstring name = list.size() == 31 ? L"RESETIP.LOG" : L"resetip.log";
+        EXPECT_EQ(logs, EntryList(list.size() == 31 ? 1 : 2, kFolder + L"\\" + name));
+    }
+    EXPECT_EQ(LogFileOf(L"\""), L"");
+    EXPECT_EQ(LogFileOf(L"netsh \"\""), L"");
+}
+
 }  // namespace
 }  // namespace tolvaro::engine

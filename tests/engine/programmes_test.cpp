@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,24 +16,42 @@ namespace {
 
 const std::wstring kFolder = L"C:\\Apps\\Tol varo";
 const std::wstring kSystem = L"C:\\windows\\system32";
-const std::wstring kCmd = kSystem + L"\\CMD.exe";
+const std::wstring kSnapshot = kFolder + L"\\GlobalSettings.txt";
 
 // Records every call through the seam, in order; consecutive 1 ms sleeps are
 // folded into one "pause N" so the interleaving reads plainly. Every call
 // succeeds unless the test names its outcome.
 class RecordingSystem final : public IProcessRunner, public IServiceManager, public IPauseHost,
-                              public IShellLauncher, public IStatusLine, public ILogOffOffer {
+                              public IShellLauncher, public IStatusLine, public ILogOffOffer,
+                              public ISnapshotConsent {
 public:
     std::vector<std::wstring> log;
     std::uint32_t now = 1000;
     std::map<std::wstring, ProcessResult> processes;    // by command line
     std::map<std::wstring, ServiceCallResult> services;  // by "stop Dhcp", "start Dhcp"
     std::map<std::wstring, ProcessResult> launches;     // by file
+    std::map<std::wstring, NameClearance> names;        // by path
+    ToolOutputRun snapshot{NameState::Clear, 0, {true, 0, 0, false}, 120, L""};
+    bool resetWithoutSnapshot = true;
     int quitInPause = -1;                                // from 0; as the real host, it then sleeps out each pause
 
-    ProcessResult RunHiddenAndWait(const std::wstring& app, const std::wstring& line) override {
-        Add(L"run " + app + L"|" + line);
+    ProcessResult RunHiddenAndWait(const std::wstring& app, const std::wstring& line,
+                                   const std::wstring& folder) override {
+        Add(L"run " + app + L"|" + line + L"|" + folder);
         return Outcome(processes, line, ProcessResult{true, 0, 0, false});
+    }
+    ToolOutputRun RunHiddenIntoFile(const std::wstring& app, const std::wstring& line, const std::wstring& folder,
+                                    const std::wstring& file, std::uint32_t timeoutMs) override {
+        Add(L"run " + app + L"|" + line + L"|" + folder + L"|into " + file + L"|wait " + std::to_wstring(timeoutMs));
+        return snapshot;
+    }
+    NameClearance ClearLinkedName(const std::wstring& path) override {
+        Add(L"clear " + path);
+        return Outcome(names, path, NameClearance{});
+    }
+    bool ResetWithoutSnapshot(const std::wstring& why) override {
+        Add(L"ask " + why);
+        return resetWithoutSnapshot;
     }
     ServiceCallResult Send(ServiceRequest request, const std::wstring& name) override {
         const std::wstring call = (request == ServiceRequest::Stop ? L"stop " : L"start ") + name;
@@ -91,7 +111,9 @@ std::vector<std::wstring> ExpectedServiceSteps(const EntryList& services, const 
 std::vector<std::wstring> ExpectedCommandSteps(const EntryList& commands) {
     std::vector<std::wstring> steps;
     for (const auto& command : commands) {
-        steps.push_back(L"run " + kSystem + L"\\" + command.substr(0, command.find(L' ')) + L".exe|" + command);
+        if (const auto log = LogFileOf(command); !log.empty()) steps.push_back(L"clear " + log);
+        steps.push_back(L"run " + kSystem + L"\\" + command.substr(0, command.find(L' ')) + L".exe|" + command + L"|" +
+                        kSystem);
         steps.push_back(L"status Executed : " + command);
     }
     return steps;
@@ -104,14 +126,14 @@ std::vector<std::wstring> Concat(const Parts&... parts) {
     return all;
 }
 
-const std::vector<std::wstring> kSnapshotLaunches{
-    L"shell C:\\windows\\system32\\CMD.exe| /C ipconfig /all > \"C:\\Apps\\Tol varo\\GlobalSettings.txt\"|"
-    L"C:\\Apps\\Tol varo|hidden|wait 30000",
-    L"shell C:\\windows\\system32\\notepad.exe| \"C:\\Apps\\Tol varo\\GlobalSettings.txt\"|C:\\Apps\\Tol varo|shown",
-};
+// ipconfig itself in the system folder, its output into the file, then the editor on it.
+const std::wstring kSnapshotRun = L"run C:\\windows\\system32\\ipconfig.exe|ipconfig /all|C:\\windows\\system32|into " +
+                                  kSnapshot + L"|wait 30000";
+const std::wstring kEditor =
+    L"shell C:\\windows\\system32\\notepad.exe| \"C:\\Apps\\Tol varo\\GlobalSettings.txt\"|C:\\windows\\system32|shown";
 
 std::vector<std::wstring> ResetCommandsLog() {
-    return Concat(kSnapshotLaunches, ExpectedCommandSteps(BuildResetCommandList(kFolder)));
+    return Concat(std::vector<std::wstring>{kSnapshotRun, kEditor}, ExpectedCommandSteps(BuildResetCommandList(kFolder)));
 }
 std::vector<std::wstring> ServiceRestartLog() {
     const auto services = BuildRestartServiceList();
@@ -137,7 +159,7 @@ std::vector<std::wstring> Problems(const RunReport& report) {
 TEST(Programmes, ResetCommandsTakeTheSnapshotFirstThenRunEveryCommandWithoutPause) {
     RecordingSystem sys;
     auto ctx = sys.Context();
-    const auto report = RunResetCommands(ctx);
+    const auto report = RunResetCommands(ctx, sys);
     EXPECT_EQ(sys.log, ResetCommandsLog());
     EXPECT_EQ(report.steps.size(), 32u);
     EXPECT_EQ(report.steps.front().kind, StepKind::Snapshot);
@@ -173,19 +195,19 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
         Log expectedLog;
         Log problems;
     };
-    const auto resetCommands = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RunResetCommands(ctx); };
+    const auto resetCommands = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RunResetCommands(ctx, sys); };
     const auto restart = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RestartNetworkServices(ctx); };
     const auto full = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RunFullReset(ctx, sys); };
     Log quitInFourthPause = ServiceRestartLog();
     quitInFourthPause.insert(quitInFourthPause.begin() + 3 * 3 + 1, L"quit");
+    const std::wstring log = kFolder + L"\\RESETIP.LOG";
+    Log logInTheWay = ResetCommandsLog();
+    logInTheWay.erase(std::find(logInTheWay.begin(), logInTheWay.end(), L"clear " + log) + 1);
 
     const Case cases[] = {
-        {"the snapshot times out: the editor still opens, the resets still run",
-         resetCommands, [](RecordingSystem& sys) { sys.launches[kCmd] = {true, 0, 0, true}; },
-         ResetCommandsLog(), {L"ipconfig /all: timed out"}},
-        {"the snapshot's interpreter cannot start: a failure, not a missing tool",
-         resetCommands, [](RecordingSystem& sys) { sys.launches[kCmd] = {false, win_error::kFileNotFound, 0, false}; },
-         ResetCommandsLog(), {L"ipconfig /all: could not start (error 2)"}},
+        {"a folder where netsh writes its log: that step alone is not run, and reported",
+         resetCommands, [&](RecordingSystem& sys) { sys.names[log] = {NameState::FolderInTheWay, 0}; },
+         logInTheWay, {L"netsh interface ip reset \"" + log + L"\": not run: a folder has the name of its log"}},
         {"a stop refused in the middle of the list: still paced, the starts still follow",
          restart, [](RecordingSystem& sys) { sys.services[L"stop Dhcp"] = {true, win_error::kAccessDenied}; },
          ServiceRestartLog(), {L"Dhcp: access denied"}},
@@ -211,15 +233,83 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
     }
 }
 
+// Before the first reset: a snapshot that did not save the settings asks; No
+// ends the programme there, Yes goes on as after a sound one.
+TEST(Programmes, AFailedSnapshotAsksBeforeAnyResetNoStopsThereYesGoesOn) {
+    for (const bool yes : {false, true}) {
+        RecordingSystem sys;
+        sys.snapshot = {NameState::Clear, 0, {true, 0, 0, true}, 0, L""};  // timed out, wrote nothing: no editor
+        sys.resetWithoutSnapshot = yes;
+        auto ctx = sys.Context();
+        const auto report = RunResetCommands(ctx, sys);
+        std::vector<std::wstring> expected{kSnapshotRun, L"ask ipconfig did not finish in time"};
+        if (yes) expected = Concat(expected, ExpectedCommandSteps(BuildResetCommandList(kFolder)));
+        EXPECT_EQ(sys.log, expected) << yes;
+        EXPECT_EQ(report.stopped, !yes);
+        EXPECT_EQ(report.steps.size(), yes ? 32u : 1u);
+        EXPECT_EQ(Problems(report), std::vector<std::wstring>{L"ipconfig /all: timed out"});
+    }
+    // What it wrote before it failed is shown, before the question.
+    RecordingSystem sys;
+    sys.snapshot = {NameState::Clear, 0, {true, 0, 1, false}, 80, L""};
+    sys.resetWithoutSnapshot = false;
+    auto ctx = sys.Context();
+    RunResetCommands(ctx, sys);
+    EXPECT_EQ(sys.log, (std::vector<std::wstring>{kSnapshotRun, kEditor, L"ask ipconfig ended with an error (exit code 1)"}));
+}
+
+// What the snapshot's run met, and what the user is told of it.
+TEST(SnapshotCheck, SoundOnlyWhenTheFileIsNewAndIpconfigEndedInTimeWithZeroAndWrote) {
+    struct Case {
+        ToolOutputRun run;
+        StepResult result;
+        std::uint32_t code;
+        const wchar_t* why;  // empty: sound
+    };
+    const ProcessResult ok{true, 0, 0, false};
+    const ProcessResult none{};
+    const Case cases[] = {
+        {{NameState::Clear, 0, ok, 1, L""}, StepResult::Done, 0, L""},
+        {{NameState::FolderInTheWay, 0, none, 0, L""}, StepResult::NotWritten, 0,
+         L"the file could not be written (a folder of that name is in the way)"},
+        {{NameState::Linked, 0, none, 0, L""}, StepResult::NotWritten, 0,
+         L"the file could not be written (it has a second name elsewhere, a link)"},
+        {{NameState::Failed, 32, none, 0, L"The process cannot access the file because it is being used by another process."},
+         StepResult::NotWritten, 32,
+         L"the file could not be written (The process cannot access the file because it is being used by another process)"},
+        {{NameState::Failed, 1234, none, 0, L""}, StepResult::NotWritten, 1234, L"the file could not be written (error 1234)"},
+        {{NameState::Clear, 0, {false, 2, 0, false}, 0, L"The system cannot find the file specified."},
+         StepResult::NotStarted, 2, L"ipconfig could not be started (The system cannot find the file specified)"},
+        {{NameState::Clear, 0, {true, 0, 0, true}, 40, L""}, StepResult::TimedOut, 0, L"ipconfig did not finish in time"},
+        {{NameState::Clear, 0, {true, 6, 0, false}, 40, L""}, StepResult::TimedOut, 6,
+         L"ipconfig could not be waited for (error 6)"},
+        {{NameState::Clear, 0, {true, 0, 1, false}, 40, L""}, StepResult::ExitCode, 1,
+         L"ipconfig ended with an error (exit code 1)"},
+        {{NameState::Clear, 0, ok, 0, L""}, StepResult::WroteNothing, 0, L"ipconfig wrote nothing"},
+    };
+    for (const auto& c : cases) {
+        const SnapshotCheck check = CheckSnapshot(c.run);
+        EXPECT_EQ(check.step.kind, StepKind::Snapshot);
+        EXPECT_EQ(check.step.subject, L"ipconfig /all");
+        EXPECT_EQ(check.step.result, c.result) << std::string(c.why, c.why + std::wcslen(c.why));
+        EXPECT_EQ(check.step.code, c.code);
+        EXPECT_EQ(check.failure, c.why);
+        EXPECT_EQ(IsFailure(check.step.result), !check.failure.empty());
+    }
+}
+
 TEST(Programmes, WithoutAToolFolderNoToolStartsAndEachCommandIsReportedNotStarted) {
     RecordingSystem sys;
     auto ctx = sys.Context();
     ctx.toolFolder.clear();
-    const auto reset = RunResetCommands(ctx);
+    const auto reset = RunResetCommands(ctx, sys);
     const auto full = RunFullReset(ctx, sys);
     std::size_t statusTexts = 0;
     for (const auto& entry : sys.log) {
-        EXPECT_NE(entry.rfind(L"run ", 0), 0u) << std::string(entry.begin(), entry.end());
+        // The snapshot's ipconfig comes from the system folder, which is still known.
+        if (entry != kSnapshotRun) {
+            EXPECT_NE(entry.rfind(L"run ", 0), 0u) << std::string(entry.begin(), entry.end());
+        }
         if (entry.rfind(L"status Executed : ", 0) == 0) ++statusTexts;
     }
     EXPECT_EQ(statusTexts, 31u + 40u);  // each still reported on the status line
@@ -240,9 +330,13 @@ TEST(Programmes, WithoutASystemFolderNothingIsLaunchedFromElsewhere) {
     RecordingSystem sys;
     auto ctx = sys.Context();
     ctx.systemFolder.clear();
-    const auto step = SaveSettingsSnapshot(ctx);
+    const auto snapshot = SaveSettingsSnapshot(ctx);
     EXPECT_TRUE(sys.log.empty());
-    EXPECT_TRUE(IsFailure(step.result));
+    EXPECT_TRUE(IsFailure(snapshot.step.result));
+    EXPECT_EQ(snapshot.failure, L"ipconfig could not be started (the system folder is unknown)");
+    // Nor a tool, which would run in the program's folder.
+    EXPECT_EQ(RunAndWait(ctx, L"netsh winsock reset").result, StepResult::NotStarted);
+    EXPECT_TRUE(sys.log.empty());
 }
 
 TEST(Programmes, ToolApplicationNameIsTheEntrysFirstWordInTheToolFolder) {

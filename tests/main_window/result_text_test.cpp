@@ -69,5 +69,14 @@ TEST(ResultMessage, NamesTheFirstFewFailuresAndSumsUpTheRest) {
     EXPECT_NE(text.find(L"\n- and 3 more."), std::wstring::npos) << text;
 }
 
+TEST(ResultMessage, ARunStoppedBeforeTheFirstResetSaysSoAndThatNothingChanged) {
+    RunReport report{{{StepKind::Snapshot, L"ipconfig /all", StepResult::TimedOut, 0}}, true};
+    EXPECT_EQ(ResultMessage(L"Done", report, true),
+              L"Reset stopped before it began: the current network settings could not be saved. Nothing was changed.");
+    EXPECT_EQ(SnapshotQuestion(L"ipconfig wrote nothing"),
+              L"The current network settings could not be saved to GlobalSettings.txt: ipconfig wrote nothing.\n\n"
+              L"Reset anyway? Without the saved file, the old settings cannot be looked up afterwards.");
+}
+
 }  // namespace
 }  // namespace tolvaro::main_window

@@ -8,6 +8,8 @@
 //   TOLVARO_FAKE_PROBE_HWND probe that window for hangs while running
 //   TOLVARO_FAKE_INHERIT    "<handle> <file name>": record whether that handle
 //                           of the starter's, open on that file, came along
+//   TOLVARO_FAKE_SNAPSHOT   for "ipconfig /all": "none" writes nothing, a number
+//                           of milliseconds waits that long before writing
 #include <windows.h>
 
 #include <string>
@@ -50,8 +52,25 @@ std::wstring FirstArgument(const std::wstring& line) {
     return rest;
 }
 
-void PrintSnapshot() {
-    ::Sleep(300);  // long enough for a launch that does not wait to be caught out
+// What a standard handle is: "none", "disk", "char", "pipe" or "other".
+std::wstring HandleKind(DWORD which) {
+    const HANDLE handle = ::GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return L"none";
+    switch (::GetFileType(handle)) {
+        case FILE_TYPE_DISK: return L"disk";
+        case FILE_TYPE_CHAR: return L"char";
+        case FILE_TYPE_PIPE: return L"pipe";
+        default: return L"other";
+    }
+}
+
+void PrintSnapshot(const std::wstring& log) {
+    rig::AppendRecord(log, {L"stdio", L"ipconfig", HandleKind(STD_INPUT_HANDLE), HandleKind(STD_OUTPUT_HANDLE),
+                            HandleKind(STD_ERROR_HANDLE)});
+    const std::wstring how = Env(L"TOLVARO_FAKE_SNAPSHOT");
+    if (how == L"none") return;
+    // Long enough for a launch that does not wait to be caught out, or as long as the test asks.
+    ::Sleep(how.empty() ? 300 : std::wcstoul(how.c_str(), nullptr, 10));
     const char text[] =
         "\r\nWindows IP Configuration\r\n\r\n   Host Name . . . . . . . . . . . . : RIG\r\n"
         "   IPv4 Address. . . . . . . . . . . : 192.0.2.10\r\n" TOLVARO_SNAPSHOT_END "\r\n";
@@ -88,7 +107,7 @@ int wmain() {
         const bool inherited = held.size() >= file.size() && held.compare(held.size() - file.size(), file.size(), file) == 0;
         rig::AppendRecord(log, {L"handle", name, inherited ? L"inherited" : L"not inherited"});
     }
-    if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot();
+    if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot(log);
     if (name == L"browser") rig::AppendRecord(log, {L"opened", name, FirstArgument(line)});
     if (name == L"notepad") {
         const std::wstring file = FirstArgument(line);

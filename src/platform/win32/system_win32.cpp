@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <vector>
+
 #include "platform/text.h"
 #include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
@@ -26,24 +28,142 @@ ProcessResult FinishRun(HANDLE process, DWORD timeoutMs) {
     return result;
 }
 
-}  // namespace
-
-ProcessResult ProcessRunner::RunHiddenAndWait(const std::wstring& applicationName,
-                                              const std::wstring& commandLine) {
+STARTUPINFOW HiddenStartup() {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
+    return startup;
+}
+
+// Removes the name itself: DeleteFileW and RemoveDirectoryW take a link away, never what it points to.
+bool RemoveName(const std::wstring& path, DWORD attributes) {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ::RemoveDirectoryW(path.c_str()) : ::DeleteFileW(path.c_str());
+}
+
+// How many names the file has; 0 when it cannot be read.
+DWORD LinkCount(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 0;
+}
+
+// Clears the name for a file made anew: whatever stands there goes, unless it is a folder.
+NameClearance ClearForNewFile(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there, or the making will say why
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return {NameState::FolderInTheWay, 0};
+    if (!RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
+    return {};
+}
+
+class AttributeList {
+public:
+    explicit AttributeList(DWORD count) {
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, count, 0, &size);
+        storage_.resize(size);
+        list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+        if (!::InitializeProcThreadAttributeList(list_, count, 0, &size)) list_ = nullptr;
+    }
+    AttributeList(const AttributeList&) = delete;
+    AttributeList& operator=(const AttributeList&) = delete;
+    ~AttributeList() {
+        if (list_) ::DeleteProcThreadAttributeList(list_);
+    }
+    LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+private:
+    std::vector<unsigned char> storage_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
+}  // namespace
+
+ProcessResult ProcessRunner::RunHiddenAndWait(const std::wstring& applicationName, const std::wstring& commandLine,
+                                              const std::wstring& folder) {
+    STARTUPINFOW startup = HiddenStartup();
     PROCESS_INFORMATION info{};
     std::wstring mutableLine = commandLine;  // CreateProcessW may write to it
     // Nothing of Tolvaro's is meant for a tool: it inherits no handle.
     if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, FALSE,
-                          NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &info)) {
+                          NORMAL_PRIORITY_CLASS, nullptr, folder.c_str(), &startup, &info)) {
         return {false, ::GetLastError(), 0, false};
     }
     UniqueHandle process{info.hProcess};
     UniqueHandle thread{info.hThread};  // declared last: closed first, then the process
     return FinishRun(process.get(), INFINITE);
+}
+
+ToolOutputRun ProcessRunner::RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
+                                               const std::wstring& folder, const std::wstring& outputFile,
+                                               std::uint32_t timeoutMs) {
+    ToolOutputRun run;
+    const auto fail = [&run](NameState state, DWORD error) {
+        run.file = state;
+        run.fileError = error;
+        if (error != 0) run.errorText = SystemErrorText(error);
+        return run;
+    };
+    if (const NameClearance cleared = ClearForNewFile(outputFile); cleared.state != NameState::Clear)
+        return fail(cleared.state, cleared.error);
+    // Made new, never opened through a link that appeared since; inheritable, for the tool alone.
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    UniqueHandle file{::CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
+    if (!file) return fail(NameState::Failed, ::GetLastError());
+    if (LinkCount(file.get()) != 1) return fail(NameState::Linked, 0);
+
+    AttributeList attributes{1};
+    HANDLE inherited[] = {file.get()};
+    if (!attributes.get() || !::UpdateProcThreadAttribute(attributes.get(), 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                                          inherited, sizeof inherited, nullptr, nullptr)) {
+        run.process = {false, ::GetLastError(), 0, false};
+        run.errorText = SystemErrorText(run.process.error);
+        return run;
+    }
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo = HiddenStartup();
+    startup.StartupInfo.cb = sizeof startup;
+    // Only the output: no input to read and nowhere else to write.
+    startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdOutput = file.get();
+    startup.lpAttributeList = attributes.get();
+    PROCESS_INFORMATION info{};
+    std::wstring mutableLine = commandLine;
+    // Inheritance on, but only for the handles in the list.
+    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, TRUE,
+                          NORMAL_PRIORITY_CLASS | EXTENDED_STARTUPINFO_PRESENT, nullptr, folder.c_str(),
+                          &startup.StartupInfo, &info)) {
+        run.process = {false, ::GetLastError(), 0, false};
+        run.errorText = SystemErrorText(run.process.error);
+        return run;
+    }
+    UniqueHandle process{info.hProcess};
+    UniqueHandle thread{info.hThread};
+    run.process = FinishRun(process.get(), timeoutMs);
+    if (run.process.error != 0) run.errorText = SystemErrorText(run.process.error);
+    LARGE_INTEGER size{};
+    if (TOLVARO_LOG_IF_FALSE(::GetFileSizeEx(file.get(), &size))) run.size = static_cast<std::uint64_t>(size.QuadPart);
+    return run;
+}
+
+NameClearance ProcessRunner::ClearLinkedName(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there: the tool makes it
+    bool linked = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (!linked) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {NameState::FolderInTheWay, 0};
+        UniqueHandle file{::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
+        if (!file) return {NameState::Failed, ::GetLastError()};
+        const DWORD links = LinkCount(file.get());
+        if (links == 0) return {NameState::Failed, ::GetLastError()};
+        linked = links > 1;
+    }
+    if (linked && !RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
+    return {};
 }
 
 ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
@@ -85,7 +205,8 @@ void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOASYNC | (launch.wait ? SEE_MASK_NOCLOSEPROCESS : 0);
+    // No error box of the shell's own: it would stop a programme half-way; the caller reports.
+    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | (launch.wait ? SEE_MASK_NOCLOSEPROCESS : 0);
     info.hwnd = owner_;
     info.lpVerb = L"open";
     info.lpFile = launch.file.c_str();

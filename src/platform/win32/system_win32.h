@@ -11,8 +11,12 @@ namespace tolvaro::win32 {
 
 class ProcessRunner final : public IProcessRunner {
 public:
-    ProcessResult RunHiddenAndWait(const std::wstring& applicationName,
-                                   const std::wstring& commandLine) override;
+    ProcessResult RunHiddenAndWait(const std::wstring& applicationName, const std::wstring& commandLine,
+                                   const std::wstring& folder) override;
+    ToolOutputRun RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
+                                    const std::wstring& folder, const std::wstring& outputFile,
+                                    std::uint32_t timeoutMs) override;
+    NameClearance ClearLinkedName(const std::wstring& path) override;
 };
 
 class ServiceManager final : public IServiceManager {
