@@ -9,30 +9,12 @@
 namespace tolvaro::engine {
 namespace {
 
-bool WriteText(const std::wstring& path, const std::string& text) {
-    win32::UniqueHandle file{::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
-    DWORD written = 0;
-    return file && ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
 std::wstring OwnFolder() {
     wchar_t self[MAX_PATH];
     const std::wstring path(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
     return path.substr(0, path.find_last_of(L'\\'));
 }
 
-// Sets the current folder for the scope.
-class ScopedCurrentFolder {
-public:
-    explicit ScopedCurrentFolder(const std::wstring& folder) {
-        ::GetCurrentDirectoryW(MAX_PATH, previous_);
-        ::SetCurrentDirectoryW(folder.c_str());
-    }
-    ~ScopedCurrentFolder() { ::SetCurrentDirectoryW(previous_); }
-
-private:
-    wchar_t previous_[MAX_PATH] = L"";
-};
 
 TEST_F(EngineOnWine, TheSnapshotIsTheSystemsIpconfigAloneWithItsOutputIntoTheFileAndNothingElse) {
     // An ipconfig of every kind beside this program, in the program folder (also the
@@ -44,7 +26,7 @@ TEST_F(EngineOnWine, TheSnapshotIsTheSystemsIpconfigAloneWithItsOutputIntoTheFil
         ASSERT_TRUE(rig::CopyInto(rig::RigDir() + L"\\fake_tool.exe", planted.back()));
         for (const wchar_t* script : {L"\\ipconfig.bat", L"\\ipconfig.cmd"}) {
             planted.push_back(where + script);
-            ASSERT_TRUE(WriteText(planted.back(), "@echo planted> \"" + rig::ToUtf8(marker) + "\"\r\n"));
+            ASSERT_TRUE(rig::WriteFileBytes(planted.back(), "@echo planted> \"" + rig::ToUtf8(marker) + "\"\r\n"));
         }
     }
     // An inheritable handle of ours, which must stay ours: only the output file goes along.
@@ -57,7 +39,7 @@ TEST_F(EngineOnWine, TheSnapshotIsTheSystemsIpconfigAloneWithItsOutputIntoTheFil
                            std::to_wstring(reinterpret_cast<UINT_PTR>(other.get())) + L" inheritable.txt"};
     SnapshotCheck check;
     {
-        ScopedCurrentFolder current{folder};
+        rig::ScopedCurrentFolder current{folder};
         auto ctx = Context();
         check = SaveSettingsSnapshot(ctx);
     }
@@ -109,7 +91,7 @@ TEST_F(EngineOnWine, ALinkAtTheSnapshotsNameIsRemovedNotWrittenThrough) {
     };
     for (const auto& c : cases) {
         const std::wstring victim = folder + L"\\victim.txt";
-        ASSERT_TRUE(WriteText(victim, "victim"));
+        ASSERT_TRUE(rig::WriteFileBytes(victim, "victim"));
         if (!c.make(Snapshot(), victim)) {
             std::printf("no %s here\n", c.what);
             continue;
@@ -145,7 +127,7 @@ TEST_P(SnapshotFails, AsksBeforeAnyResetNoLeavesEveryToolUnstartedYesGoesOn) {
     rig::ScopedEnv how{L"TOLVARO_FAKE_SNAPSHOT", c.fakeSnapshot};
     win32::UniqueHandle held;
     if (c.obstacle == FailingSnapshot::HeldOpen) {
-        ASSERT_TRUE(WriteText(Snapshot(), "old settings"));
+        ASSERT_TRUE(rig::WriteFileBytes(Snapshot(), "old settings"));
         held.reset(::CreateFileW(Snapshot().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(held);
     }
@@ -214,7 +196,7 @@ TEST_F(EngineOnWine, NetshNeverWritesItsLogThroughALink) {
     const std::wstring logFile = folder + L"\\RESETIP.LOG";
     const std::wstring entry = L"netsh interface ip reset \"" + logFile + L"\"";
     const std::wstring victim = folder + L"\\victim.txt";
-    ASSERT_TRUE(WriteText(victim, "victim"));
+    ASSERT_TRUE(rig::WriteFileBytes(victim, "victim"));
     auto ctx = Context();
 
     // A hard link: the name goes, the file it shared stays as it was.
@@ -224,7 +206,7 @@ TEST_F(EngineOnWine, NetshNeverWritesItsLogThroughALink) {
     EXPECT_EQ(rig::ReadFileBytes(victim), "victim");
 
     // A plain log of an earlier run stays for netsh.
-    ASSERT_TRUE(WriteText(logFile, "earlier"));
+    ASSERT_TRUE(rig::WriteFileBytes(logFile, "earlier"));
     EXPECT_EQ(RunAndWait(ctx, entry).result, StepResult::Done);
     EXPECT_EQ(rig::ReadFileBytes(logFile), "earlier");
     ASSERT_TRUE(::DeleteFileW(logFile.c_str()));

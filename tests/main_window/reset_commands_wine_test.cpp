@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/lists.h"
+#include "platform/win32/debug_log.h"
+#include "platform/win32/file_system.h"
+#include "platform/win32/system_win32.h"
+#include "platform/win32/unique_handle.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
 namespace {
+
 
 struct ResetCase {
     const char* name;
@@ -21,6 +26,12 @@ class ResetCommandsAnsweredYes : public TolvaroTest, public ::testing::WithParam
 TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
     const ResetCase& c = GetParam();
     rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", c.failing};
+    // An ipconfig of every kind beside the program, which is also its current folder: none may run.
+    const std::wstring marker = folder + L"\\planted ran.txt";
+    ASSERT_TRUE(rig::CopyInto(rig::RigDir() + L"\\fake_tool.exe", folder + L"\\ipconfig.exe"));
+    for (const wchar_t* script : {L"\\ipconfig.bat", L"\\ipconfig.cmd"})
+        ASSERT_TRUE(rig::WriteFileBytes(folder + script, "@echo planted> \"" + rig::ToUtf8(marker) + "\"\r\n"));
+    rig::ScopedCurrentFolder current{folder};
     ASSERT_TRUE(StartWithMainWindow());
     run.PointAt(run.Button(L"Run Reset Command ONLY"));
     const auto question = ClickAndRead(L"Run Reset Command ONLY");
@@ -47,7 +58,11 @@ TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
     for (const auto& entry : engine::BuildResetCommandList(folder))
         if (entry != L"proxycfg -d") expected.push_back(entry);  // not on this Windows
     std::vector<std::wstring> ran;
+    EXPECT_FALSE(win32::PathExists(marker));
     for (const auto& start : Starts()) {
+        // The system's own tools, in the system folder.
+        EXPECT_EQ(start[3], win32::SystemFolder()) << rig::ToUtf8(start[4]);
+        EXPECT_EQ(start[5].rfind(win32::SystemFolder() + L"\\", 0), 0u) << rig::ToUtf8(start[5]);
         if (start[1] == L"notepad" || start[4].find(L"/all") != std::wstring::npos) continue;
         ran.push_back(start[4]);
         EXPECT_EQ(start[2], L"hidden") << rig::ToUtf8(start[4]);
@@ -63,6 +78,50 @@ INSTANTIATE_TEST_SUITE_P(
                   L"Windows Network Reset Tools done\n\n2 of 31 steps failed:\n- netsh winsock reset: exit code 7\n"
                   L"- netsh winsock reset catalog: exit code 7\n1 step skipped: not on this Windows."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The snapshot's file held open by another program: asked before any reset.
+class SnapshotHeldOpen : public TolvaroTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
+    const bool yes = GetParam();
+    const std::wstring snapshot = folder + L"\\GlobalSettings.txt";
+    win32::UniqueHandle held{::CreateFileW(snapshot.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)};
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(L"Run Reset Command ONLY");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    const auto ask = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(ask);
+    std::wstring words = win32::SystemErrorText(ERROR_SHARING_VIOLATION);
+    if (!words.empty() && words.back() == L'.') words.pop_back();
+    EXPECT_EQ(ask->text, L"The current network settings could not be saved to GlobalSettings.txt: the file could not "
+                         L"be written (" + words + L").\n\nReset anyway? Without the saved file, the old settings "
+                         L"cannot be looked up afterwards.");
+    EXPECT_EQ(ask->icon, rig::BoxIcon::Information) << Describe(*ask);
+    EXPECT_EQ(ask->buttons, kYesNo);
+    EXPECT_TRUE(Starts().empty());  // nothing before the answer
+    ASSERT_TRUE(run.Answer(*ask, yes ? IDYES : IDNO));
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
+    if (yes) {
+        EXPECT_EQ(result->text, L"Windows Network Reset Tools done\n\n1 of 31 steps failed:\n- saving ipconfig /all: "
+                                L"its file could not be written (error 32)\n1 step skipped: not on this Windows.");
+    } else {
+        EXPECT_EQ(result->text, L"Reset stopped before it began: the current network settings could not be saved. "
+                                L"Nothing was changed.");
+    }
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(run.StatusText(), yes ? L" STATUS : Windows Network Reset Tools done (Please restart your machine)"
+                                    : L" STATUS : Reset stopped, nothing was changed");
+    EXPECT_EQ(Starts().size(), yes ? 30u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
 }  // namespace
 }  // namespace tolvaro::main_window

@@ -26,6 +26,29 @@ private:
     std::optional<std::wstring> old_;
 };
 
+// Sets the current folder, which programs started from here inherit, for the scope.
+class ScopedCurrentFolder {
+public:
+    explicit ScopedCurrentFolder(const std::wstring& folder) {
+        ::GetCurrentDirectoryW(MAX_PATH, previous_);
+        ::SetCurrentDirectoryW(folder.c_str());
+    }
+    ~ScopedCurrentFolder() { ::SetCurrentDirectoryW(previous_); }
+    ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+    ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+private:
+    wchar_t previous_[MAX_PATH] = L"";
+};
+
+// A file of these bytes, made anew or over an older one.
+inline bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    tolvaro::win32::UniqueHandle file{::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
+    DWORD written = 0;
+    return file && ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
 std::wstring RigDir();
 // A new, empty log file path of its own for this test.
 std::wstring NewLogPath(const wchar_t* tag);
