@@ -140,6 +140,46 @@ TEST_F(EngineOnWine, SnapshotIsCompleteBeforeTheEditorAndTheFirstResetInAFolderW
     EXPECT_EQ(report.FailedCount(), 0u);
 }
 
+// Closes any window of this process that comes up while it watches, and counts them.
+struct WindowWatch {
+    volatile LONG done = 0;
+    volatile LONG windows = 0;
+};
+
+BOOL CALLBACK CloseOwnWindow(HWND window, LPARAM context) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window)) {
+        ::InterlockedIncrement(&reinterpret_cast<WindowWatch*>(context)->windows);
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+DWORD WINAPI WatchWindows(void* context) {
+    auto* watch = static_cast<WindowWatch*>(context);
+    while (!watch->done) {
+        ::EnumWindows(CloseOwnWindow, reinterpret_cast<LPARAM>(watch));
+        ::Sleep(50);
+    }
+    return 0;
+}
+
+// A launch that fails comes back with its error: no error box of the shell's
+// stops the programme until someone answers it.
+TEST(ShellLauncherOnWine, AFailedLaunchShowsNoErrorBoxOfTheShells) {
+    WindowWatch watch;
+    win32::UniqueHandle watcher{::CreateThread(nullptr, 0, WatchWindows, &watch, 0, nullptr)};
+    ASSERT_TRUE(watcher);
+    win32::ShellLauncher shell{nullptr};
+    const ProcessResult result = shell.Launch({L"C:\\nowhere\\missing.exe", L"", L"", true, false, 0});
+    ::InterlockedExchange(&watch.done, 1);
+    ::WaitForSingleObject(watcher.get(), INFINITE);
+    EXPECT_FALSE(result.started);
+    EXPECT_NE(result.error, 0u);
+    EXPECT_EQ(watch.windows, 0);
+}
+
 // A window of this thread, probed from another process while the engine waits.
 class ProbedWindow {
 public:
