@@ -4,6 +4,7 @@
 
 #include "engine/programmes.h"
 #include "platform/win32/system_win32.h"
+#include "platform/win32/unique_handle.h"
 #include "rig/rig.h"
 
 namespace tolvaro::engine {
@@ -43,6 +44,15 @@ protected:
     }
     std::vector<rig::Record> Starts() const { return rig::RecordsOf(log, L"start"); }
     std::wstring Snapshot() const { return folder + L"\\GlobalSettings.txt"; }
+    // Opens an inheritable handle of the test's on "inheritable.txt"; what TOLVARO_FAKE_INHERIT
+    // is to hold, so that the fakes say whether it came along.
+    std::wstring OpenInheritable(win32::UniqueHandle& file) const {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        file.reset(::CreateFileW((folder + L"\\inheritable.txt").c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inheritable, CREATE_ALWAYS, 0,
+                                 nullptr));
+        return std::to_wstring(reinterpret_cast<UINT_PTR>(file.get())) + L" inheritable.txt";
+    }
 };
 
 }  // namespace tolvaro::engine

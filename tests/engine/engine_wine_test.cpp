@@ -63,13 +63,9 @@ TEST_F(EngineOnWine, AToolPlantedInTheCurrentFolderOrBesideTheProgramIsNotRun) {
 }
 
 TEST_F(EngineOnWine, AToolInheritsNoHandleOfTolvaros) {
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    win32::UniqueHandle file{::CreateFileW((folder + L"\\inheritable.txt").c_str(), GENERIC_WRITE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inheritable,
-                                           CREATE_ALWAYS, 0, nullptr)};
+    win32::UniqueHandle file;
+    rig::ScopedEnv inherit{L"TOLVARO_FAKE_INHERIT", OpenInheritable(file)};
     ASSERT_TRUE(file);
-    rig::ScopedEnv inherit{L"TOLVARO_FAKE_INHERIT",
-                           std::to_wstring(reinterpret_cast<UINT_PTR>(file.get())) + L" inheritable.txt"};
     auto ctx = Context();
     EXPECT_EQ(RunAndWait(ctx, L"netsh winsock reset").result, StepResult::Done);
     // The same tool started with inheritance on does get it: the check is no empty one.

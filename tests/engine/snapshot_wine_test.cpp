@@ -30,13 +30,9 @@ TEST_F(EngineOnWine, TheSnapshotIsTheSystemsIpconfigAloneWithItsOutputIntoTheFil
         }
     }
     // An inheritable handle of ours, which must stay ours: only the output file goes along.
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    win32::UniqueHandle other{::CreateFileW((folder + L"\\inheritable.txt").c_str(), GENERIC_WRITE,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inheritable,
-                                            CREATE_ALWAYS, 0, nullptr)};
+    win32::UniqueHandle other;
+    rig::ScopedEnv inherit{L"TOLVARO_FAKE_INHERIT", OpenInheritable(other)};
     ASSERT_TRUE(other);
-    rig::ScopedEnv inherit{L"TOLVARO_FAKE_INHERIT",
-                           std::to_wstring(reinterpret_cast<UINT_PTR>(other.get())) + L" inheritable.txt"};
     SnapshotCheck check;
     {
         rig::ScopedCurrentFolder current{folder};
