@@ -53,8 +53,8 @@ std::wstring DescribeResult(const StepOutcome& step) {
 StepOutcome CommandOutcome(StepKind kind, std::wstring subject, const ProcessResult& process) {
     StepOutcome step{kind, std::move(subject), StepResult::Done, 0};
     if (!process.started) {
-        // Only a network tool may be missing from a Windows; without the
-        // interpreter the snapshot is lost, which is a failure.
+        // Only a network tool may be missing from a Windows; a snapshot that
+        // cannot start is lost, which is a failure.
         const bool missing = kind == StepKind::Command && (process.error == win_error::kFileNotFound ||
                                                            process.error == win_error::kPathNotFound);
         step.result = missing ? StepResult::ToolMissing : StepResult::NotStarted;
