@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/progress.h"
 #include "engine/run_report.h"
 #include "platform/status_line.h"
 #include "platform/system.h"
@@ -22,6 +23,7 @@ struct EngineContext {
     std::wstring programFolder;
     std::wstring systemFolder;  // where CMD.exe and the editor live; empty when unknown
     std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
+    IProgressObserver* progress = nullptr;  // told each programme's steps, when there is one
 };
 
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);
