@@ -39,8 +39,9 @@ void TaskbarProgress::OnButtonCreated() {
     list_.reset();
     listState_ = engine::ProgressState::None;
     if (!com_) com_.emplace();
-    if (FAILED(win32::deferred::CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                                                 reinterpret_cast<void**>(list_.put()))))
+    // Missing on Vista (no ITaskbarList3) and without a shell: then nothing shows.
+    if (FAILED(TOLVARO_LOG_IF_FAILED(win32::deferred::CoCreateInstance(
+            CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3, reinterpret_cast<void**>(list_.put())))))
         return;
     if (FAILED(TOLVARO_LOG_IF_FAILED(list_->HrInit()))) {
         list_.reset();
