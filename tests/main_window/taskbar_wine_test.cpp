@@ -4,6 +4,8 @@
 // shell's "TaskbarButtonCreated" comes from the test, as Explorer sends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/lists.h"
 #include "tolvaro_fixture.h"
 
@@ -118,7 +120,9 @@ TEST_F(TaskbarProgressTest, TheServicesProgrammeRisesToItsTotalAndClearsBeforeIt
     ASSERT_TRUE(TestServicesRunning());
 }
 
-TEST_F(TaskbarProgressTest, AShellThatRestartsMidwayGetsTheProgressOnItsNewButton) {
+// A restarted Explorer sends the message again; then the window is closed
+// during the programme, which ends it without a message.
+TEST_F(TaskbarProgressTest, AShellThatRestartsMidwayGetsTheProgressOnItsNewButtonAndACloseClearsIt) {
     ASSERT_TRUE(RegisterRecorder());
     ASSERT_TRUE(StartWithMainWindow());
     ASSERT_TRUE(SendButtonCreated());
@@ -127,9 +131,9 @@ TEST_F(TaskbarProgressTest, AShellThatRestartsMidwayGetsTheProgressOnItsNewButto
     ASSERT_TRUE(run.Answer(*question, IDYES));
     for (int i = 0; i < 500 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
     ASSERT_TRUE(SendButtonCreated());  // during a pause
-    const auto result = NextBox(kProgrammeTimeoutMs);
-    ASSERT_TRUE(result);
-    ASSERT_TRUE(run.Answer(*result, IDOK));
+    ::PostMessageW(run.MainWindow(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.WaitForExit(kProgrammeTimeoutMs));
+    EXPECT_EQ(run.ExitCode(), 0u);
 
     // The old list goes; the new one is told the state and the steps done so far, then goes on.
     const std::vector<std::wstring> calls = Calls();
@@ -139,10 +143,10 @@ TEST_F(TaskbarProgressTest, AShellThatRestartsMidwayGetsTheProgressOnItsNewButto
     EXPECT_EQ(*(again - 1), L"Release");
     EXPECT_EQ(*(again + 1), L"HrInit");
     EXPECT_EQ(*(again + 2), L"state " + kNormal);
-    const std::wstring resumed = *(again + 3);
-    EXPECT_EQ(resumed, *(again - 2)) << "the value last shown on the old button";
-    EXPECT_EQ(calls.back(), L"state " + kNoProgress);
-    EXPECT_EQ(*(calls.end() - 2), L"value 40 40");
+    EXPECT_EQ(*(again + 3), *(again - 2)) << "the value last shown on the old button";
+    // The whole programme ran, and its progress was cleared before the window went.
+    EXPECT_EQ(std::vector<std::wstring>(calls.end() - 3, calls.end()),
+              (std::vector<std::wstring>{L"value 40 40", L"state " + kNoProgress, L"Release"}));
     ASSERT_TRUE(TestServicesRunning());
 }
 
