@@ -15,10 +15,31 @@ void Report(EngineContext& ctx, const wchar_t* prefix, const std::wstring& entry
     ctx.status.SetSubCaption(prefix + entry);
 }
 
+// The programme's steps for the progress observer, from its lists being built to its end.
+class ProgressScope {
+public:
+    ProgressScope(EngineContext& ctx, std::size_t totalSteps) : observer_(ctx.progress) {
+        if (observer_) observer_->ProgrammeStarted(totalSteps);
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    ~ProgressScope() {
+        if (observer_) observer_->ProgrammeEnded();
+    }
+
+private:
+    IProgressObserver* observer_;
+};
+
+void StepEnded(EngineContext& ctx, const RunReport& report) {
+    if (ctx.progress) ctx.progress->StepEnded(report.steps.back());
+}
+
 void RunCommands(EngineContext& ctx, const EntryList& commands, RunReport& report) {
     for (const auto& command : commands) {
         report.steps.push_back(RunAndWait(ctx, command));
         Report(ctx, kExecuted, command);
+        StepEnded(ctx, report);
     }
 }
 
@@ -29,6 +50,7 @@ void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList&
         report.steps.push_back(stop ? StopServiceByName(ctx, name) : StartServiceByName(ctx, name));
         PauseWithEvents(ctx.pause, kServicePauseMs);
         Report(ctx, stop ? kStopped : kStarted, name);
+        StepEnded(ctx, report);
     }
 }
 
@@ -97,19 +119,23 @@ SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx) {
 
 RunReport RunResetCommands(EngineContext& ctx, ISnapshotConsent& consent) {
     RunReport report;
+    const EntryList commands = BuildResetCommandList(ctx.programFolder);
+    const ProgressScope progress(ctx, 1 + commands.size());
     const SnapshotCheck snapshot = SaveSettingsSnapshot(ctx);
     report.steps.push_back(snapshot.step);
+    StepEnded(ctx, report);
     if (!snapshot.failure.empty() && !consent.ResetWithoutSnapshot(snapshot.failure)) {
         report.stopped = true;
         return report;
     }
-    RunCommands(ctx, BuildResetCommandList(ctx.programFolder), report);
+    RunCommands(ctx, commands, report);
     return report;
 }
 
 RunReport RestartNetworkServices(EngineContext& ctx) {
     RunReport report;
     const EntryList services = BuildRestartServiceList();
+    const ProgressScope progress(ctx, 2 * services.size());
     SendToServices(ctx, ServiceRequest::Stop, services, report);
     SendToServices(ctx, ServiceRequest::Start, services, report);
     return report;
@@ -119,9 +145,13 @@ RunReport RunFullReset(EngineContext& ctx, ILogOffOffer& logOff) {
     RunReport report;
     const EntryList commands = BuildFullCommandList(ctx.programFolder);
     const EntryList services = BuildFullServiceList();
-    SendToServices(ctx, ServiceRequest::Stop, services, report);
-    RunCommands(ctx, commands, report);
-    SendToServices(ctx, ServiceRequest::Start, services, report);
+    {
+        // The steps are over when the log-off is offered.
+        const ProgressScope progress(ctx, 2 * services.size() + commands.size());
+        SendToServices(ctx, ServiceRequest::Stop, services, report);
+        RunCommands(ctx, commands, report);
+        SendToServices(ctx, ServiceRequest::Start, services, report);
+    }
     logOff.OfferLogOff();
     return report;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/progress.h"
 #include "engine/run_report.h"
 #include "engine/snapshot.h"
 #include "platform/status_line.h"
@@ -25,6 +26,7 @@ struct EngineContext {
                                 // every tool runs; empty when unknown
     std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
     std::uint32_t snapshotTimeoutMs = kSnapshotTimeoutMs;
+    IProgressObserver* progress = nullptr;  // told each programme's steps, when there is one
 };
 
 // Asked when the current settings could not be saved; true to reset all the same.

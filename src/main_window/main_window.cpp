@@ -10,6 +10,7 @@
 #include "engine/programmes.h"
 #include "main_window/net_tweak_design.h"
 #include "main_window/result_text.h"
+#include "main_window/taskbar_progress.h"
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
@@ -42,6 +43,7 @@ private:
         CentreOnScreen();
         SetIcons(L"SETICO");
         SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
+        taskbar_.Attach(hwnd());
     }
 
     HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) override {
@@ -93,6 +95,11 @@ private:
             return true;
         }
         if (message == WM_DESTROY) closeRequested_ = false;
+        if (message == TaskbarProgress::ButtonCreatedMessage() && message != 0) {
+            taskbar_.OnButtonCreated();
+            result = 0;
+            return true;
+        }
         return false;
     }
 
@@ -103,7 +110,8 @@ private:
         win32::PauseHost pause{ui::TranslateWindowKeys};
         win32::ShellLauncher shell{hwnd()};
         engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
-                                  win32::SystemFolder(), win32::ToolFolder()};
+                                  win32::SystemFolder(), win32::ToolFolder(), engine::kSnapshotTimeoutMs,
+                                  &progress_};
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx, *this);
             case kIdService: return engine::RestartNetworkServices(ctx);
@@ -114,6 +122,8 @@ private:
 
     controls::StatusLineControl status_;
     controls::BannerControl banner_;
+    TaskbarProgress taskbar_;
+    engine::ProgressAccount progress_{taskbar_};  // the programmes' steps, on the taskbar button
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
     bool closeRequested_ = false;
 };

@@ -556,17 +556,17 @@ bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPAR
     if (IsDown(message)) {
         if (!ownHandling) return false;
         if (TakesFocus(design)) ::SetFocus(control);
-        if (button == MouseButton::Left && DerivesClick(design.kind)) {
-            pressed_ = control;
-            ::SetCapture(control);
-        }
+        if (button == MouseButton::Left && DerivesClick(design.kind)) pressed_ = control;
+        // A press of any button captures the mouse, as in the toolkit: the
+        // control pressed gets the release, wherever the pointer is by then.
+        ::SetCapture(control);
         OnMouse(id, MouseEvent::Down, button, screen);
         return true;
     }
+    if (ownHandling && ::GetCapture() == control) ::ReleaseCapture();
     if (button == MouseButton::Left && DerivesClick(design.kind)) {
         const bool clicked = pressed_ == control;
         pressed_ = nullptr;
-        if (::GetCapture() == control) ::ReleaseCapture();
         OnMouse(id, MouseEvent::Up, button, screen);
         POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         RECT area;

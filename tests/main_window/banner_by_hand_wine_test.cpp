@@ -73,6 +73,20 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     EXPECT_EQ(Shown(kDonation), 0);
 }
 
+// The picture has the mouse from the press on: the release beside it is its own.
+TEST_F(BannerByHand, ARightPressOnThePictureReleasedBesideItOpensAbout) {
+    ASSERT_TRUE(StartWithMainWindow());
+    HWND picture = Part(kIdBannerPicture);
+    RECT place{};
+    ASSERT_TRUE(::GetWindowRect(picture, &place));
+    ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
+    // Left of it, on the banner's own surface, which has no handlers.
+    const POINT beside{place.left - 5, (place.top + place.bottom) / 2};
+    ASSERT_NE(::WindowFromPoint(beside), picture);
+    rig::TolvaroRun::ReleaseAt(beside, rig::MouseButton::Right);
+    EXPECT_TRUE(Opens(kAbout));
+}
+
 TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
     ASSERT_TRUE(StartWithMainWindow());
     for (int click = 0; click < 2; ++click) {

@@ -476,8 +476,10 @@ std::optional<DWORD> TolvaroRun::ExitCode() const {
     return code;
 }
 
-void TolvaroRun::ReleaseAway(MouseButton button) {
-    ::SetCursorPos(0, 0);
+void TolvaroRun::ReleaseAway(MouseButton button) { ReleaseAt(POINT{0, 0}, button); }
+
+void TolvaroRun::ReleaseAt(POINT screen, MouseButton button) {
+    ::SetCursorPos(screen.x, screen.y);
     INPUT up{};
     up.type = INPUT_MOUSE;
     up.mi.dwFlags = button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;

@@ -88,6 +88,8 @@ public:
     // The pointer goes to the screen's corner, away from every window of the
     // run, and the button held down since a press comes up there.
     static void ReleaseAway(MouseButton button);
+    // The pointer goes to that point of the screen, and the held button comes up there.
+    static void ReleaseAt(POINT screen, MouseButton button);
 
     // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
     // its item at this place, from 1, by the keys a user would press: Down as

@@ -49,3 +49,6 @@ for dpi in 144 192; do
    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
    wineserver -w)
 done
+# A copy whose registration of the shell's taskbar list the taskbar tests replace.
+rm -rf "$prefix-taskbar"
+cp -a "$prefix" "$prefix-taskbar"
