@@ -1,7 +1,8 @@
 #include "controls/banner_control.h"
 
+#include <utility>
+
 #include "controls/banner_design.h"
-#include "dialogs/dialogs.h"
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::controls {
@@ -9,7 +10,8 @@ namespace tolvaro::controls {
 using ui::MouseButton;
 using ui::MouseEvent;
 
-BannerControl::BannerControl() : DesignedWindow(BannerDesign()) {}
+BannerControl::BannerControl(std::function<void(Press)> pressed)
+    : DesignedWindow(BannerDesign()), pressed_(std::move(pressed)) {}
 
 bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     if (message == WM_SIZE || (message == WM_SHOWWINDOW && wParam)) LayoutBanner();
@@ -40,11 +42,11 @@ void BannerControl::OnMouse(int id, MouseEvent event, MouseButton button, POINT)
     if (id != kIdBannerPicture && id != kIdBannerTitle) return;
     const bool leftPress = event == MouseEvent::Down && button == MouseButton::Left;
     const bool rightRelease = event == MouseEvent::Up && button == MouseButton::Right;
-    if (leftPress || rightRelease) dialogs::ShowAbout();
+    if (leftPress || rightRelease) pressed_(Press::About);
 }
 
 void BannerControl::OnClick(int id) {
-    if (id == kIdBannerDonate) dialogs::ShowDonation();
+    if (id == kIdBannerDonate) pressed_(Press::Donation);
 }
 
 }  // namespace tolvaro::controls

@@ -7,6 +7,7 @@
 #include "controls/banner_control.h"
 #include "controls/property_bag.h"
 #include "controls/status_line_control.h"
+#include "dialogs/dialogs.h"
 #include "engine/programmes.h"
 #include "main_window/net_tweak_design.h"
 #include "main_window/result_text.h"
@@ -110,7 +111,11 @@ private:
     }
 
     controls::StatusLineControl status_;
-    controls::BannerControl banner_;
+    // The banner's picture and title open About, its donate picture the donation dialog.
+    controls::BannerControl banner_{[](controls::BannerControl::Press press) {
+        if (press == controls::BannerControl::Press::About) dialogs::ShowAbout();
+        else dialogs::ShowDonation();
+    }};
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
     bool closeRequested_ = false;
 };

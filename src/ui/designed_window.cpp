@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "controls/window_icons.h"
+#include "ui/window_icons.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -205,14 +205,14 @@ void DesignedWindow::OnDpiChange(int dpi, const RECT* suggested) {
                        SWP_NOZORDER | SWP_NOACTIVATE);
         if (control.autoSize) SizeToText(built);
     }
-    if (iconGroup_ && !child_) controls::SetWindowIcons(hwnd_, iconGroup_, true);
+    if (iconGroup_ && !child_) SetWindowIcons(hwnd_, iconGroup_, true);
     OnDpiChanged();
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void DesignedWindow::SetIcons(const wchar_t* group) {
     iconGroup_ = group;
-    controls::SetWindowIcons(hwnd_, group, true);
+    SetWindowIcons(hwnd_, group, true);
 }
 
 void DesignedWindow::OnDestroy() {
