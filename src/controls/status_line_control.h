@@ -12,18 +12,6 @@
 
 namespace tolvaro::controls {
 
-// Owns a window that its owner does not destroy first (a tooltip is owned by
-// the top-level window and may already be gone).
-struct WindowTraits {
-    using handle_type = HWND;
-    static HWND Invalid() { return nullptr; }
-    static bool IsValid(HWND h) { return h != nullptr; }
-    static void Close(HWND h) {
-        if (::IsWindow(h)) ::DestroyWindow(h);
-    }
-};
-using UniqueWindow = win32::Unique<WindowTraits>;
-
 // CTLSTATUSBAR: one line of status text under a dotted rule along the top
 // edge. Its text lives in the label LBLSTATUSBAR; its colour is its own
 // background. It answers WM_GETTEXT with the text it shows, for screen
@@ -88,8 +76,8 @@ private:
     void NotifyPropertyChanged(const wchar_t* property);
 
     HWND label_ = nullptr;
-    UniqueWindow tooltip_;
-    win32::UniqueGdiObject font_;
+    win32::UniqueWindow tooltip_;
+    win32::UniqueFont font_;
     std::uint32_t backColor_ = 0;
     int ruleEnd_ = 0;  // pixels
     int dpi_ = 96;

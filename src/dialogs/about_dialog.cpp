@@ -177,8 +177,10 @@ private:
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION started{};
         if (!::CreateProcessW(explorer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &started))
+                              &started)) {
+            TOLVARO_LOG_ERROR(L"CreateProcessW " + line, ::GetLastError());
             return;
+        }
         // Not waited for.
         win32::UniqueHandle thread{started.hThread};
         win32::UniqueHandle process{started.hProcess};

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ui/window_icons.h"
+#include "platform/win32/debug_log.h"
+#include "ui/common_controls.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -54,10 +56,6 @@ bool MadeByTheWindow(ControlKind kind) {
 
 }  // namespace
 
-COLORREF ToColorRef(Colour colour) {
-    return IsSystemColour(colour) ? ::GetSysColor(SystemColourIndex(colour)) : static_cast<COLORREF>(colour);
-}
-
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
 DesignedWindow::~DesignedWindow() {
@@ -71,8 +69,7 @@ void DesignedWindow::Show() {
         return;
     }
     // Tooltips and the themed controls, also for a window opened alone.
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&classes);
+    EnableCommonControls();
     const std::wstring className(design_.className), caption(design_.designCaption);
     // Made at the size and place that loading gives it, so that loading has
     // nothing to move: each move of a top-level window costs a round trip to
@@ -236,7 +233,8 @@ void DesignedWindow::BuildControls() {
         if (!hwnd) continue;
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, *control))), FALSE);
         if (!MadeByTheWindow(control->kind))
-            ::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id), reinterpret_cast<DWORD_PTR>(this));
+            TOLVARO_LOG_IF_FALSE(::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id),
+                                                     reinterpret_cast<DWORD_PTR>(this)));
         if (control->autoSize) SizeToText(controls_.back());
     }
     AddTooltips();
@@ -249,8 +247,11 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     // Siblings clip each other: where they overlap, the one made first is on top.
     const DWORD shown = (control.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
     const auto make = [&](const wchar_t* cls, DWORD exStyle, DWORD style) {
-        return ::CreateWindowExW(exStyle, cls, caption.c_str(), WS_CHILD | shown | style, place.left, place.top,
-                                 place.Width(), place.Height(), container, id, win32::ModuleInstance(), nullptr);
+        const HWND made = ::CreateWindowExW(exStyle, cls, caption.c_str(), WS_CHILD | shown | style, place.left,
+                                            place.top, place.Width(), place.Height(), container, id,
+                                            win32::ModuleInstance(), nullptr);
+        if (!made) TOLVARO_LOG_ERROR(L"CreateWindowExW " + std::wstring(cls), ::GetLastError());
+        return made;
     };
     HWND hwnd = nullptr;
     std::unique_ptr<PictureControl> picture;
@@ -290,10 +291,7 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
 }
 
 bool DesignedWindow::EnsureTooltipWindow() {
-    if (!tooltip_)
-        tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                     win32::ModuleInstance(), nullptr);
+    if (!tooltip_) tooltip_ = CreateTooltipWindow(hwnd_);
     return tooltip_ != nullptr;
 }
 
@@ -304,35 +302,22 @@ void DesignedWindow::AddTooltips() {
 
 void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
     const HWND control = Control(id);
-    if (!control || !EnsureTooltipWindow()) return;
-    std::wstring tip(text);
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = tip.data();
-    // Added on first use, its text changed after that.
-    TOOLINFOW known{};
-    known.cbSize = TTTOOLINFOW_V2_SIZE;
-    known.hwnd = hwnd_;
-    known.uId = tool.uId;
-    const bool added = ::SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
-    ::SendMessageW(tooltip_, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (control && EnsureTooltipWindow()) SetToolText(tooltip_, hwnd_, control, text);
 }
 
 void DesignedWindow::SizeToText(Built& built) {
-    HDC dc = ::GetDC(built.hwnd);
-    if (!dc) return;
-    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)));
     const std::wstring text = WindowText(built.hwnd);
-    RECT place;
-    ::GetClientRect(built.hwnd, &place);
-    RECT needed{0, 0, built.design->wordWrap ? place.right : 0, 0};
-    const UINT format = DT_CALCRECT | (built.design->wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    ::DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &needed, format);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(built.hwnd, dc);
+    RECT needed{};
+    {
+        win32::WindowDc dc(built.hwnd);
+        if (!dc) return;
+        dc.Select(reinterpret_cast<HGDIOBJ>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)));
+        RECT place;
+        ::GetClientRect(built.hwnd, &place);
+        needed.right = built.design->wordWrap ? place.right : 0;
+        const UINT format = DT_CALCRECT | (built.design->wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+        ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
+    }
     const int width = text.empty() ? 0 : needed.right;
     ::SetWindowPos(built.hwnd, nullptr, 0, 0, width, needed.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     built.place.width = PixelsToTwips(width, dpi_);
@@ -653,18 +638,17 @@ bool DesignedWindow::EraseBackground(HWND area, HDC dc) const {
 
 HFONT DesignedWindow::FontFor(const FontDesign& font) {
     for (const auto& [design, object] : fonts_)
-        if (design == font) return static_cast<HFONT>(object.get());
-    const LOGFONTW log = LogFontFor(font, dpi_);
-    fonts_.emplace_back(font, win32::UniqueGdiObject{::CreateFontIndirectW(&log)});
-    return static_cast<HFONT>(fonts_.back().second.get());
+        if (design == font) return object.get();
+    fonts_.emplace_back(font, CreateFontAt(font, dpi_));
+    return fonts_.back().second.get();
 }
 
 HBRUSH DesignedWindow::BrushFor(Colour colour) {
     if (IsSystemColour(colour)) return ::GetSysColorBrush(SystemColourIndex(colour));
     for (const auto& [value, object] : brushes_)
-        if (value == colour) return static_cast<HBRUSH>(object.get());
-    brushes_.emplace_back(colour, win32::UniqueGdiObject{::CreateSolidBrush(ToColorRef(colour))});
-    return static_cast<HBRUSH>(brushes_.back().second.get());
+        if (value == colour) return object.get();
+    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(ToColorRef(colour))});
+    return brushes_.back().second.get();
 }
 
 // ---- Pictures
@@ -684,7 +668,10 @@ HWND PictureControl::Create(HWND container, const PixelRect& place) {
 
 void PictureControl::Load(std::wstring_view resource) {
     const std::wstring name(resource);
-    bitmap_.reset(::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    bitmap_.reset(static_cast<HBITMAP>(
+        ::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    // A misspelt name would show nothing, and say nothing.
+    if (!bitmap_) TOLVARO_LOG_ERROR(L"LoadImageW bitmap " + name, ::GetLastError());
     BITMAP info{};
     bitmapSize_ = bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info) ? SIZE{info.bmWidth, info.bmHeight}
                                                                                : SIZE{};
@@ -727,24 +714,22 @@ void PictureControl::Paint(HDC dc) {
     const int border = design_.flatBorder || design_.borderColour ? 1 : 0;
     if (bitmap_) {
         // At its own size, scaled only with the DPI; a box smaller than the picture clips it.
-        HDC memory = ::CreateCompatibleDC(dc);
-        const HGDIOBJ old = ::SelectObject(memory, bitmap_.get());
+        win32::MemoryDc memory(dc);
+        memory.Select(bitmap_.get());
         const int dpi = owner_.Dpi();
         const int width = ::MulDiv(bitmapSize_.cx, dpi, 96), height = ::MulDiv(bitmapSize_.cy, dpi, 96);
         if (width == bitmapSize_.cx && height == bitmapSize_.cy) {
-            ::BitBlt(dc, border, border, width, height, memory, 0, 0, SRCCOPY);
+            ::BitBlt(dc, border, border, width, height, memory.get(), 0, 0, SRCCOPY);
         } else {
             ::SetStretchBltMode(dc, HALFTONE);
             ::SetBrushOrgEx(dc, 0, 0, nullptr);
-            ::StretchBlt(dc, border, border, width, height, memory, 0, 0, bitmapSize_.cx, bitmapSize_.cy, SRCCOPY);
+            ::StretchBlt(dc, border, border, width, height, memory.get(), 0, 0, bitmapSize_.cx, bitmapSize_.cy,
+                         SRCCOPY);
         }
-        ::SelectObject(memory, old);
-        ::DeleteDC(memory);
     }
     if (border) {
         const COLORREF colour = design_.borderColour ? ToColorRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
-        win32::UniqueGdiObject brush{::CreateSolidBrush(colour)};
-        ::FrameRect(dc, &client, static_cast<HBRUSH>(brush.get()));
+        FrameSolid(dc, client, colour);
     }
     if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = client;

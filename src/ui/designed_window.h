@@ -16,6 +16,7 @@
 #include "platform/win32/unique_handle.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
+#include "ui/gdi.h"
 #include "ui/message_box.h"
 #include "ui/window_base.h"
 
@@ -25,8 +26,6 @@ enum class MouseEvent { Down, Up, Move };
 enum class MouseButton { None, Left, Right, Middle };
 
 class PictureControl;
-
-COLORREF ToColorRef(Colour colour);
 
 class DesignedWindow : public WindowBase<DesignedWindow> {
 public:
@@ -139,8 +138,8 @@ private:
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     std::vector<Built> controls_;
-    std::vector<std::pair<FontDesign, win32::UniqueGdiObject>> fonts_;
-    std::vector<std::pair<Colour, win32::UniqueGdiObject>> brushes_;
+    std::vector<std::pair<FontDesign, win32::UniqueFont>> fonts_;
+    std::vector<std::pair<Colour, win32::UniqueBrush>> brushes_;
 };
 
 // Pictures, picture boxes, images and shapes: child windows that paint
@@ -158,7 +157,7 @@ private:
 
     DesignedWindow& owner_;
     const ControlDesign& design_;
-    win32::UniqueGdiObject bitmap_;
+    win32::UniqueBitmap bitmap_;
     SIZE bitmapSize_{};
 };
 

@@ -1,5 +1,6 @@
 #include "ui/window_icons.h"
 
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "ui/dpi.h"
 
@@ -21,8 +22,10 @@ HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
     const int height = SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi);
     // Shared: the system keeps one icon per group and size for the life of the
     // process, so the windows never have to destroy the ones they are given.
-    return static_cast<HICON>(
-        ::LoadImageW(win32::ModuleInstance(), group, IMAGE_ICON, width, height, LR_SHARED));
+    const auto icon =
+        static_cast<HICON>(::LoadImageW(win32::ModuleInstance(), group, IMAGE_ICON, width, height, LR_SHARED));
+    if (!icon) TOLVARO_LOG_ERROR(L"LoadImageW icon " + std::wstring(group), ::GetLastError());
+    return icon;
 }
 
 HWND TopOwnerWindow(HWND window) {
