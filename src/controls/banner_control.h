@@ -11,10 +11,13 @@ namespace tolvaro::controls {
 // the top of a window. It lays its parts out itself when shown and on every
 // resize. What its parts are pressed for, its host does: the picture and the
 // title stand for About, the donate picture for the donation dialog.
-class BannerControl final : public ui::DesignedWindow {
+class BannerControl final : public ui::DesignedWindow, public ui::CustomControl {
 public:
     enum class Press { About, Donation };
     explicit BannerControl(std::function<void(Press)> pressed);
+
+    HWND Window() const override { return hwnd(); }
+    void DpiChanged(int dpi) override { ApplyDpi(dpi, nullptr); }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -72,9 +72,6 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                 return TRUE;
             }
             break;
-        case ui::kDpiChangedAfterParentMessage:
-            OnDpiChanged(wParam ? static_cast<int>(wParam) : ui::WindowDpi(hwnd_));
-            return 0;
         case WM_DESTROY: tooltip_.reset(); break;
         case WM_NCDESTROY:
             label_ = nullptr;
@@ -116,8 +113,7 @@ int StatusLineControl::LabelHeight() const {
     return metrics.tmHeight;
 }
 
-// At another DPI the label keeps its width in twips, and its text's height in the new font.
-void StatusLineControl::OnDpiChanged(int dpi) {
+void StatusLineControl::DpiChanged(int dpi) {
     if (!label_ || dpi <= 0 || dpi == dpi_) return;
     RECT label{};
     ::GetWindowRect(label_, &label);

@@ -8,6 +8,7 @@
 #include "controls/property_bag.h"
 #include "platform/status_line.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/custom_control.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::controls {
@@ -22,7 +23,9 @@ namespace tolvaro::controls {
 // After each write of SubCaption or BackColor the host gets WM_NOTIFY with
 // code kPropertyChanged; lParam points to a PropertyChangedNotice that names
 // the property ("SubCaption" or "BackColor").
-class StatusLineControl final : public IStatusLine, public ui::WindowBase<StatusLineControl> {
+class StatusLineControl final : public IStatusLine,
+                                public ui::CustomControl,
+                                public ui::WindowBase<StatusLineControl> {
 public:
     static constexpr UINT kPropertyChanged = 1;
     struct PropertyChangedNotice {
@@ -39,6 +42,9 @@ public:
     // menu colour, until the host's design is read.
     HWND Create(HWND parent, int id, const RECT& placePixels);
     using WindowBase::hwnd;
+    HWND Window() const override { return hwnd_; }
+    // At another DPI the label keeps its width in twips, and its text's height in the new font.
+    void DpiChanged(int dpi) override;
     HWND label() const { return label_; }
 
     // The host's saved design: keys "SubCaption" and "BackColor".
@@ -62,7 +68,6 @@ private:
     friend class ui::WindowBase<StatusLineControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    void OnDpiChanged(int dpi);
     void SetLabelFont();
     int LabelHeight() const;
     void OnDoubleClick();

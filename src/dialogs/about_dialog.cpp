@@ -78,7 +78,7 @@ private:
     }
 
     // The account picture's place follows the frame, whose width is not in twips.
-    void OnDpiChanged() override { LayOutTitleBlock(ControlPlace(kIdAboutTitleArea).height); }
+    void OnDpiApplied() override { LayOutTitleBlock(ControlPlace(kIdAboutTitleArea).height); }
 
     void LayOutTitleBlock(double titleAreaHeight) {
         const ui::TwipRect picture = ControlPlace(kIdProductPicture);

@@ -43,13 +43,15 @@ private:
         SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
     }
 
-    HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) override {
-        if (control.kind == ControlKind::HeaderBanner) return banner_.CreateAsChild(container, control.id, place);
-        if (control.kind != ControlKind::StatusLine) return nullptr;
-        HWND line = status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom});
+    ui::CustomControl* CreateCustomControl(const ControlDesign& control, HWND container,
+                                           const PixelRect& place) override {
+        if (control.id == kIdBanner) return banner_.CreateAsChild(container, control.id, place) ? &banner_ : nullptr;
+        if (control.id != kIdStatusLine) return nullptr;
+        if (!status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom}))
+            return nullptr;
         // The design saves its text and no colour: the control's own default, the button face.
         status_.ReadProperties(controls::PropertyBag{{L"subcaption", std::wstring(control.caption)}});
-        return line;
+        return &status_;
     }
 
     void OnMouse(int id, MouseEvent event, MouseButton, POINT) override {

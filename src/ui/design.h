@@ -64,8 +64,7 @@ enum class ControlKind {
     Image,         // a picture that holds nothing
     TextBox,
     Shape,         // a rectangle, used as a rule
-    HeaderBanner,  // made by the window itself
-    StatusLine,    // made by the window itself
+    Custom,        // made by the window itself (a CustomControl): it lays itself out
 };
 
 enum class Align { Left, Centre, Right };

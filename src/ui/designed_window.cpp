@@ -49,11 +49,6 @@ bool DerivesClick(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
 }
 
-// The status line and the banner: made by the window, they handle their own messages and layout.
-bool MadeByTheWindow(ControlKind kind) {
-    return kind == ControlKind::StatusLine || kind == ControlKind::HeaderBanner;
-}
-
 }  // namespace
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
@@ -131,11 +126,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case kDpiChangedMessage:
             // Moved to a monitor of another scale: the suggested place, then everything at the new DPI.
-            if (!child_) OnDpiChange(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-            return 0;
-        case kDpiChangedAfterParentMessage:
-            // Windows tells a child after its window (no DPI with it); the kit tells it first, with the DPI.
-            if (child_) OnDpiChange(wParam ? static_cast<int>(wParam) : WindowDpi(hwnd_), nullptr);
+            if (!child_) ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
             OnDestroy();
@@ -177,7 +168,7 @@ void DesignedWindow::FitClientArea() {
                    outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void DesignedWindow::OnDpiChange(int dpi, const RECT* suggested) {
+void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
     if (dpi <= 0) return;
     const bool changed = dpi != dpi_;
     dpi_ = dpi;
@@ -195,15 +186,14 @@ void DesignedWindow::OnDpiChange(int dpi, const RECT* suggested) {
         ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
                        FALSE);
         // Those the window makes itself lay themselves out: told before they are moved.
-        if (MadeByTheWindow(control.kind))
-            ::SendMessageW(built.hwnd, kDpiChangedAfterParentMessage, static_cast<WPARAM>(dpi), 0);
+        if (built.custom) built.custom->DpiChanged(dpi);
         const PixelRect place = ToPixels(built.place, dpi_);
         ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE);
         if (control.autoSize) SizeToText(built);
     }
     if (iconGroup_ && !child_) SetWindowIcons(hwnd_, iconGroup_, true);
-    OnDpiChanged();
+    OnDpiApplied();
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -232,7 +222,7 @@ void DesignedWindow::BuildControls() {
         HWND hwnd = CreateControl(*control, container, place);
         if (!hwnd) continue;
         ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, *control))), FALSE);
-        if (!MadeByTheWindow(control->kind))
+        if (control->kind != ControlKind::Custom)
             TOLVARO_LOG_IF_FALSE(::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id),
                                                      reinterpret_cast<DWORD_PTR>(this)));
         if (control->autoSize) SizeToText(controls_.back());
@@ -255,6 +245,7 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     };
     HWND hwnd = nullptr;
     std::unique_ptr<PictureControl> picture;
+    CustomControl* custom = nullptr;
     switch (control.kind) {
         case ControlKind::Label: {
             const DWORD align = control.align == Align::Centre ? SS_CENTER
@@ -281,12 +272,12 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             picture = std::make_unique<PictureControl>(*this, control);
             hwnd = picture->Create(container, place);
             break;
-        case ControlKind::HeaderBanner:
-        case ControlKind::StatusLine:
-            hwnd = CreateCustomControl(control, container, place);
+        case ControlKind::Custom:
+            custom = CreateCustomControl(control, container, place);
+            hwnd = custom ? custom->Window() : nullptr;
             break;
     }
-    if (hwnd) controls_.push_back({&control, hwnd, back, ToExact(control.place), std::move(picture)});
+    if (hwnd) controls_.push_back({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
     return hwnd;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
+#include "ui/custom_control.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
 #include "ui/gdi.h"
@@ -80,8 +81,8 @@ protected:
     virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
         (void)id, (void)event, (void)button, (void)screen;
     }
-    // Makes the controls that the window makes itself (status line, banner).
-    virtual HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
+    // Makes a control of kind Custom at that place in its container; null when it has none.
+    virtual CustomControl* CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
         (void)control, (void)container, (void)place;
         return nullptr;
     }
@@ -92,8 +93,11 @@ protected:
     }
     // After the controls stand at their places at a new DPI: for what a
     // window lays out from more than its twips (the frame's width, say).
-    virtual void OnDpiChanged() {}
+    virtual void OnDpiApplied() {}
     int Dpi() const { return dpi_; }
+    // Everything at that DPI: fonts, places, layouts, icons. A top-level
+    // window first takes the place suggested (none for a window made of parts).
+    void ApplyDpi(int dpi, const RECT* suggested);
 
 private:
     friend class WindowBase<DesignedWindow>;
@@ -105,7 +109,6 @@ private:
                                         DWORD_PTR self);
     void OnCreate();
     void FitClientArea();
-    void OnDpiChange(int dpi, const RECT* suggested);
     void OnDestroy();
     void BuildControls();
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
@@ -167,6 +170,7 @@ struct DesignedWindow::Built {
     HBRUSH back;  // null: the kind's default
     ExactTwipRect place;  // where it stands now, in its container
     std::unique_ptr<PictureControl> picture;
+    CustomControl* custom;  // the window's own, for kind Custom
 };
 
 }  // namespace tolvaro::ui
