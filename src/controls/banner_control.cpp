@@ -7,6 +7,8 @@
 
 namespace tolvaro::controls {
 
+using namespace banner;
+
 using ui::MouseButton;
 using ui::MouseEvent;
 
@@ -20,33 +22,33 @@ bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
 
 // Each step on its own; the picture is loaded again and the texts rebuilt each time.
 void BannerControl::LayoutBanner() {
-    if (!hwnd() || !Control(kIdBannerPicture)) return;  // not built yet
-    SetPicture(kIdBannerPicture, L"#100");
+    if (!hwnd() || !Control(kIdPicture)) return;  // not built yet
+    SetPicture(kIdPicture, L"#100");
     RECT client{};
     ::GetClientRect(hwnd(), &client);
-    const ui::TwipRect picture = ControlPlace(kIdBannerPicture);
-    const ui::TwipRect donate = ControlPlace(kIdBannerDonate);
+    const ui::TwipRect picture = ControlPlace(kIdPicture);
+    const ui::TwipRect donate = ControlPlace(kIdDonate);
     const TitleBlockPlaces places =
         LayOutBanner(ui::PixelsToTwips(client.right, Dpi()), ui::PixelsToTwips(client.bottom, Dpi()), picture.width,
-                     picture.height, donate.width, donate.height, ControlPlace(kIdBannerTitle).height);
-    MoveControl(kIdBannerPicture, places.pictureLeft, places.pictureTop);
-    MoveControl(kIdBannerDonate, places.rightLeft, places.rightTop);
-    MoveControl(kIdBannerTitle, places.titleLeft, places.titleTop);
-    MoveControl(kIdBannerDescription, places.descriptionLeft, places.descriptionTop);
-    SetControlText(kIdBannerTitle, TitleText(win32::CurrentProduct()));
-    SetControlText(kIdBannerDescription, DescriptionText(win32::CurrentProduct()));
+                     picture.height, donate.width, donate.height, ControlPlace(kIdTitle).height);
+    MoveControl(kIdPicture, places.pictureLeft, places.pictureTop);
+    MoveControl(kIdDonate, places.rightLeft, places.rightTop);
+    MoveControl(kIdTitle, places.titleLeft, places.titleTop);
+    MoveControl(kIdDescription, places.descriptionLeft, places.descriptionTop);
+    SetControlText(kIdTitle, TitleText(win32::CurrentProduct()));
+    SetControlText(kIdDescription, DescriptionText(win32::CurrentProduct()));
 }
 
 // A left press, or a right release, on the picture or the title.
 void BannerControl::OnMouse(int id, MouseEvent event, MouseButton button, POINT) {
-    if (id != kIdBannerPicture && id != kIdBannerTitle) return;
+    if (id != kIdPicture && id != kIdTitle) return;
     const bool leftPress = event == MouseEvent::Down && button == MouseButton::Left;
     const bool rightRelease = event == MouseEvent::Up && button == MouseButton::Right;
     if (leftPress || rightRelease) pressed_(Press::About);
 }
 
 void BannerControl::OnClick(int id) {
-    if (id == kIdBannerDonate) pressed_(Press::Donation);
+    if (id == kIdDonate) pressed_(Press::Donation);
 }
 
 }  // namespace tolvaro::controls

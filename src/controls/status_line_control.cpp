@@ -150,7 +150,7 @@ void StatusLineControl::LayoutStatusLine() {
 void StatusLineControl::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    ui::FillSolid(dc, client, ui::ToColorRef(backColor_));
+    ui::FillSolid(dc, client, ui::ToColourRef(backColor_));
 
     // BORDER_L1: a dotted line of the default line colour along the top edge.
     const win32::UniquePen pen{::CreatePen(PS_DOT, 1, ::GetSysColor(COLOR_WINDOWTEXT))};

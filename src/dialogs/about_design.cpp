@@ -7,6 +7,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace about;
+
 using namespace ui;
 
 constexpr Colour kOrange = 0x000080FF;
@@ -53,16 +55,16 @@ constexpr ControlDesign Link(std::wstring_view name, int id, int left, int tab, 
 // over the panels' lower edge, the right-hand headings over the left-hand
 // ones they overlap. Only the buttons and the terms take the focus.
 constexpr ControlDesign kControls[] = {
-    {.name = L"PIC_TITLE", .kind = ControlKind::PictureBox, .id = kIdAboutTitleArea,
+    {.name = L"PIC_TITLE", .kind = ControlKind::PictureBox, .id = kIdTitleArea,
      .place = {0, 0, kWidth, kTitleHeight}, .tabIndex = 0, .backColour = kWhite},
-    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdProductPicture, .container = kIdAboutTitleArea,
+    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdProductPicture, .container = kIdTitleArea,
      .place = {200, 90, 615, 615}, .tabIndex = 1, .caption = L"Tolvaro", .backColour = kWhite},
-    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdAboutName, .container = kIdAboutTitleArea,
+    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdName, .container = kIdTitleArea,
      .place = {915, 120, 1200, 330}, .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true,
      .transparent = true},
-    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdAboutDescription, .container = kIdAboutTitleArea,
+    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .container = kIdTitleArea,
      .place = {915, 450, 1200, 195}, .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true},
-    {.name = L"IMG_ACCOUNT", .kind = ControlKind::Image, .id = kIdAccount, .container = kIdAboutTitleArea,
+    {.name = L"IMG_ACCOUNT", .kind = ControlKind::Image, .id = kIdAccount, .container = kIdTitleArea,
      .place = {8205, 157, 480, 480}, .tabIndex = 4, .caption = L"Administrator status", .picture = L"ACCOUNT"},
 
     {.name = L"PIC_APPSINFO", .kind = ControlKind::PictureBox, .id = kIdInfoPanel,

@@ -10,11 +10,12 @@
 
 namespace tolvaro::dialogs {
 
+namespace about {
 enum AboutId : int {
-    kIdAboutTitleArea = 400,  // PIC_TITLE
+    kIdTitleArea = 400,       // PIC_TITLE
     kIdProductPicture,        // ICO_RES
-    kIdAboutName,             // APPTITLE
-    kIdAboutDescription,      // APPDESP
+    kIdName,                  // APPTITLE
+    kIdDescription,           // APPDESP
     kIdAccount,               // IMG_ACCOUNT
     kIdInfoPanel,             // PIC_APPSINFO
     kIdTermsPanel,            // PIC_TERMS
@@ -54,6 +55,7 @@ enum AboutId : int {
     kIdServerDefault,         // CMD_VMOORSERVER(0)
     kIdServerMirror,          // CMD_VMOORSERVER(1)
 };
+}  // namespace about
 
 const ui::WindowDesign& AboutDesign();
 

@@ -21,6 +21,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace about;
+
 using ui::MouseButton;
 using ui::MouseEvent;
 
@@ -60,15 +62,15 @@ private:
         FillTerms();
         ShowControl(kIdTermsPanel, false);
         ShowControl(kIdInfoPanel, true);
-        const double titleHeight = ControlPlace(kIdAboutTitleArea).height;
+        const double titleHeight = ControlPlace(kIdTitleArea).height;
         MoveControl(kIdInfoPanel, 0, titleHeight);
         MoveControl(kIdTermsPanel, 0, titleHeight);
         // A text that is no date leaves the label as designed.
         if (const auto date = LongBuildDate()) SetControlText(kIdBuildDate, BuildDateLine(*date));
         SetControlText(kIdComments, texts.comments);
         SetControlText(kIdVersion, texts.version);
-        SetControlText(kIdAboutName, texts.title);
-        SetControlText(kIdAboutDescription, texts.description);
+        SetControlText(kIdName, texts.title);
+        SetControlText(kIdDescription, texts.description);
         SetControlText(kIdCopyTrade, texts.copyTrade);
         SetControlText(kIdDevCode, texts.devCode);
         SetControlText(kIdCompany, texts.company);
@@ -78,7 +80,7 @@ private:
     }
 
     // The account picture's place follows the frame, whose width is not in twips.
-    void OnDpiApplied() override { LayOutTitleBlock(ControlPlace(kIdAboutTitleArea).height); }
+    void OnDpiApplied() override { LayOutTitleBlock(ControlPlace(kIdTitleArea).height); }
 
     void LayOutTitleBlock(double titleAreaHeight) {
         const ui::TwipRect picture = ControlPlace(kIdProductPicture);
@@ -86,11 +88,11 @@ private:
         // The account picture 300 from the outer window's right edge, borders and all.
         const controls::TitleBlockPlaces places = controls::LayOutTitleBlock(
             titleAreaHeight, picture.width, picture.height, OuterWidthTwips() - (account.width + 300), account.height,
-            ControlPlace(kIdAboutName).height);
+            ControlPlace(kIdName).height);
         MoveControl(kIdProductPicture, places.pictureLeft, places.pictureTop);
         MoveControl(kIdAccount, places.rightLeft, places.rightTop);
-        MoveControl(kIdAboutName, places.titleLeft, places.titleTop);
-        MoveControl(kIdAboutDescription, places.descriptionLeft, places.descriptionTop);
+        MoveControl(kIdName, places.titleLeft, places.titleTop);
+        MoveControl(kIdDescription, places.descriptionLeft, places.descriptionTop);
     }
 
     void FillTerms() {

@@ -7,6 +7,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace credits;
+
 using namespace ui;
 
 constexpr Colour kBlue = 0x00D87327;

@@ -11,6 +11,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace credits;
+
 CalendarDate Today() {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);

@@ -3,6 +3,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace donation;
+
 using namespace ui;
 
 constexpr Colour kOrange = 0x000080FF;

@@ -7,6 +7,7 @@
 
 namespace tolvaro::dialogs {
 
+namespace donation {
 enum DonationId : int {
     kIdTitleArea = 300,  // PIC_TITLE
     kIdDonationPicture,  // ICO_RES
@@ -19,6 +20,7 @@ enum DonationId : int {
     kIdCoffee,           // CMDCOFFE
     kIdLater,            // CMDLATER
 };
+}  // namespace donation
 
 const ui::WindowDesign& DonationDesign();
 

@@ -12,6 +12,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace donation;
+
 class DonationDialog final : public ui::DesignedWindow {
 public:
     DonationDialog() : DesignedWindow(DonationDesign()) {}

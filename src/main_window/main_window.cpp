@@ -19,6 +19,10 @@
 #include "ui/window_registry.h"
 
 namespace tolvaro::main_window {
+
+// The main window is written in the kit's terms.
+using namespace ui;
+
 namespace {
 
 class NetTweak final : public ui::DesignedWindow, public ILogOffOffer {

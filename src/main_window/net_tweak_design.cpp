@@ -1,6 +1,10 @@
 #include "main_window/net_tweak_design.h"
 
 namespace tolvaro::main_window {
+
+// The main window is written in the kit's terms.
+using namespace ui;
+
 namespace {
 
 constexpr Colour kGreen = 0x0000C000;

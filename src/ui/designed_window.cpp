@@ -594,12 +594,12 @@ bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
     const Built* built = Find(control);
     if (!built) return false;
     const ControlDesign& design = *built->design;
-    if (design.foreColour) ::SetTextColor(dc, ToColorRef(*design.foreColour));
+    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
     switch (design.kind) {
         case ControlKind::TextBox: {
             // Locked text boxes keep the window colour, as editable ones do.
             const Colour back = design.backColour.value_or(kWindowColour);
-            ::SetBkColor(dc, ToColorRef(back));
+            ::SetBkColor(dc, ToColourRef(back));
             brush = reinterpret_cast<LRESULT>(built->back ? built->back : ::GetSysColorBrush(SystemColourIndex(back)));
             return true;
         }
@@ -613,7 +613,7 @@ bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
         default:
             if (!built->back) return false;
     }
-    ::SetBkColor(dc, ToColorRef(*design.backColour));
+    ::SetBkColor(dc, ToColourRef(*design.backColour));
     brush = reinterpret_cast<LRESULT>(built->back);
     return true;
 }
@@ -638,7 +638,7 @@ HBRUSH DesignedWindow::BrushFor(Colour colour) {
     if (IsSystemColour(colour)) return ::GetSysColorBrush(SystemColourIndex(colour));
     for (const auto& [value, object] : brushes_)
         if (value == colour) return object.get();
-    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(ToColorRef(colour))});
+    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(ToColourRef(colour))});
     return brushes_.back().second.get();
 }
 
@@ -719,7 +719,7 @@ void PictureControl::Paint(HDC dc) {
         }
     }
     if (border) {
-        const COLORREF colour = design_.borderColour ? ToColorRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
+        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
         FrameSolid(dc, client, colour);
     }
     if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {

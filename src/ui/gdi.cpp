@@ -13,7 +13,7 @@ HBRUSH DcBrush(HDC dc, COLORREF colour, COLORREF& old) {
 
 }  // namespace
 
-COLORREF ToColorRef(Colour colour) {
+COLORREF ToColourRef(Colour colour) {
     return IsSystemColour(colour) ? ::GetSysColor(SystemColourIndex(colour))
                                   : static_cast<COLORREF>(colour & 0x00FFFFFFu);
 }

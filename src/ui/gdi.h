@@ -8,7 +8,7 @@
 namespace tolvaro::ui {
 
 // A system colour as the system has it now; any other as it stands.
-COLORREF ToColorRef(Colour colour);
+COLORREF ToColourRef(Colour colour);
 
 // The design's font at that DPI; none when Windows cannot make it.
 win32::UniqueFont CreateFontAt(const FontDesign& font, int dpi);
