@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controls/banner_design.h"
+#include "controls/title_block_window.h"
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::controls {
@@ -26,15 +27,11 @@ void BannerControl::LayoutBanner() {
     SetPicture(kIdPicture, L"#100");
     RECT client{};
     ::GetClientRect(hwnd(), &client);
-    const ui::TwipRect picture = ControlPlace(kIdPicture);
-    const ui::TwipRect donate = ControlPlace(kIdDonate);
-    const TitleBlockPlaces places =
-        LayOutBanner(ui::PixelsToTwips(client.right, Dpi()), ui::PixelsToTwips(client.bottom, Dpi()), picture.width,
-                     picture.height, donate.width, donate.height, ControlPlace(kIdTitle).height);
-    MoveControl(kIdPicture, places.pictureLeft, places.pictureTop);
-    MoveControl(kIdDonate, places.rightLeft, places.rightTop);
-    MoveControl(kIdTitle, places.titleLeft, places.titleTop);
-    MoveControl(kIdDescription, places.descriptionLeft, places.descriptionTop);
+    const double width = ui::PixelsToTwips(client.right, Dpi()), height = ui::PixelsToTwips(client.bottom, Dpi());
+    PlaceTitleBlock(*this, {kIdPicture, kIdDonate, kIdTitle, kIdDescription}, [&](const TitleBlockSizes& sizes) {
+        return LayOutBanner(width, height, sizes.picture.width, sizes.picture.height, sizes.right.width,
+                            sizes.right.height, sizes.titleHeight);
+    });
     SetControlText(kIdTitle, TitleText(win32::CurrentProduct()));
     SetControlText(kIdDescription, DescriptionText(win32::CurrentProduct()));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // FRM_DONATION, the donation dialog: its design and its text.
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/design.h"
 
@@ -28,5 +30,7 @@ const ui::WindowDesign& DonationDesign();
 // last is followed by kDonationBreak.
 std::span<const std::wstring_view> DonationPieces();
 inline constexpr std::wstring_view kDonationBreak = L"\r\n\r\n";
+// The same, each with its break: as they go in at the text box's caret.
+std::vector<std::wstring> DonationTextPieces();
 
 }  // namespace tolvaro::dialogs

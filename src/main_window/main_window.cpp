@@ -13,7 +13,6 @@
 #include "main_window/result_text.h"
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
-#include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
 #include "ui/window_registry.h"
@@ -40,10 +39,8 @@ public:
     }
 
 private:
-    // Load, in this order: centre, icons, caption.
+    // Centred and given its icons by the kit, it takes its caption.
     void OnLoad() override {
-        CentreOnScreen();
-        SetIcons(L"SETICO");
         SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
     }
 
@@ -83,7 +80,7 @@ private:
             if (running_ == 0) Close();
             return;
         }
-        const bool elevated = win32::deferred::IsUserAnAdmin() != FALSE;
+        const bool elevated = win32::IsAdministrator();
         Tell(BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
         if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
     }

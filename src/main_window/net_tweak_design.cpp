@@ -41,7 +41,8 @@ constexpr WindowDesign kNetTweak{.name = L"NET_TWEAK",
                                  .backColour = kWhite,
                                  .font = kArial,
                                  .controls = kControls,
-                                 .minimiseBox = true};
+                                 .minimiseBox = true,
+                                 .icons = L"SETICO"};
 
 constexpr ResetCommand kResetCommands[] = {
     {kIdResetCmd, L"Are you sure to run all network reset tools", L"Windows Network Reset Tools done",

@@ -111,7 +111,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             // Only clicks of controls: Enter and Esc arrive here as IDOK and IDCANCEL with no control.
             if (HIWORD(wParam) == BN_CLICKED && lParam) {
                 const Built* built = Find(reinterpret_cast<HWND>(lParam));
-                if (built && !built->design->mouseOnly) OnClick(built->design->id);
+                if (built && !built->design->mouseOnly) Click(built->design->id);
             }
             return 0;
         case DM_GETDEFID:
@@ -149,11 +149,14 @@ void DesignedWindow::OnCreate() {
         return;
     }
     WindowOpened(*this);
-    // The window's own DPI may differ from the screen's it was made for.
+    // The window's own DPI may differ from the screen's it was made for:
+    // then it has another size, and is centred again.
     FitClientArea();
+    CentreOnScreen();
     BuildControls();
     const ControlDesign* first = FirstFocus(design_);
     focus_ = first ? Control(first->id) : nullptr;
+    if (design_.icons) SetIcons(design_.icons);
     OnLoad();
 }
 
@@ -228,6 +231,26 @@ void DesignedWindow::BuildControls() {
         if (control->autoSize) SizeToText(controls_.back());
     }
     AddTooltips();
+    FillTextPieces();
+}
+
+void DesignedWindow::FillTextPieces() {
+    for (const Built& built : controls_)
+        if (built.design->pieces)
+            for (const std::wstring& piece : built.design->pieces()) InsertAtCaret(built.design->id, piece);
+}
+
+// What the design says a click does comes first; a window that closes hears no more.
+void DesignedWindow::Click(int id) {
+    const ControlDesign* control = FindControl(design_, id);
+    const MenuItemDesign* item = control ? nullptr : FindMenuItem(design_, id);
+    const std::wstring_view page = control ? control->page : item ? item->page : std::wstring_view();
+    if (!page.empty()) OpenPage(page);
+    if (control && control->closes) {
+        Close();
+        return;
+    }
+    OnClick(id);
 }
 
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place) {
@@ -408,7 +431,7 @@ void DesignedWindow::PopUpMenu(int menuId, POINT screen) {
                                                                          TPM_TOPALIGN,
                                                          screen.x, screen.y, 0, hwnd_, nullptr));
     ::PostMessageW(hwnd_, WM_NULL, 0, 0);
-    if (chosen) OnClick(chosen);
+    if (chosen) Click(chosen);
 }
 
 bool DesignedWindow::Ask(std::wstring_view question) { return ShowMessageBox(hwnd_, BoxKind::Question, question) == IDYES; }
@@ -434,13 +457,13 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
 
 void DesignedWindow::PressEnter() {
     if (const Built* focused = Find(::GetFocus()); focused && focused->design->kind == ControlKind::CommandButton) {
-        if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) OnClick(focused->design->id);
+        if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) Click(focused->design->id);
         return;
     }
     const ControlDesign* button = DefaultButton(design_);
     if (!button) return;
     const HWND hwnd = Control(button->id);
-    if (hwnd && ::IsWindowEnabled(hwnd) && ::IsWindowVisible(hwnd)) OnClick(button->id);
+    if (hwnd && ::IsWindowEnabled(hwnd) && ::IsWindowVisible(hwnd)) Click(button->id);
 }
 
 void DesignedWindow::MoveFocus(bool backwards) {
@@ -547,7 +570,7 @@ bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPAR
         POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         RECT area;
         if (clicked && ::IsWindow(control) && ::GetClientRect(control, &area) && ::PtInRect(&area, client))
-            OnClick(id);
+            Click(id);
         return true;
     }
     OnMouse(id, MouseEvent::Up, button, screen);

@@ -59,9 +59,8 @@ public:
     void SetPicture(int id, std::wstring_view resource);
     void SetTooltip(int id, std::wstring_view text);
     // The window's icons, from an icon group of the resources at the sizes of
-    // its DPI; picked again when the DPI changes.
+    // its DPI; picked again when the DPI changes. The design's are set as it loads.
     void SetIcons(const wchar_t* group);
-    void CentreOnScreen();
     // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
     void PopUpMenu(int menuId, POINT screen);
 
@@ -76,7 +75,8 @@ public:
 protected:
     // Load: after the controls are built and before the window is shown.
     virtual void OnLoad() {}
-    // A click on a command button, picture, label or menu item.
+    // A click on a command button, picture, label or menu item, after what
+    // its design says a click does (a page opened, the window closed).
     virtual void OnClick(int id) { (void)id; }
     virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
         (void)id, (void)event, (void)button, (void)screen;
@@ -109,6 +109,9 @@ private:
                                         DWORD_PTR self);
     void OnCreate();
     void FitClientArea();
+    void CentreOnScreen();
+    void FillTextPieces();
+    void Click(int id);
     void OnDestroy();
     void BuildControls();
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);

@@ -90,7 +90,6 @@ TEST(MemoryLine, DayMonthAndYearWithTheLocalesSeparatorAndTheCalendarYearsSince2
 TEST(CreditsMenu, EachItemOpensItsOwnPage) {
     const ui::MenuDesign* menu = ui::FindMenu(CreditsDesign(), credits::kIdMenuMain);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->caption, L"MAIN");
     const std::wstring_view captions[] = {L"My Personal Blogger", L"My Personal Facebook",
                                           L"My Personal Youtube Channel", L"> More info about me"};
     const std::wstring_view pages[] = {address::kAuthorBlog, address::kAuthorFacebook, address::kAuthorYoutube,

@@ -1,5 +1,5 @@
-// Every picture a design table names is in the resource script: a misspelt
-// name would show an empty box and say nothing.
+// Every picture and icon group a design table names is in the resource
+// script: a misspelt name would show nothing and say nothing.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,6 +53,19 @@ TEST(ResourceNames, EveryPictureOfEveryDesignIsABitmapOfTheResources) {
         }
     }
     EXPECT_GT(named, 0);
+}
+
+TEST(ResourceNames, EveryWindowsIconGroupIsAnIconOfTheResources) {
+    const std::set<std::string> icons = NamesOfType("ICON");
+    ASSERT_FALSE(icons.empty());
+    int named = 0;
+    for (const auto design : kDesigns) {
+        if (!design().icons) continue;
+        ++named;
+        const std::wstring group(design().icons);
+        EXPECT_TRUE(icons.count(ResourceName(group))) << ResourceName(design().name) << ": " << ResourceName(group);
+    }
+    EXPECT_EQ(named, 4);  // every top-level window
 }
 
 }  // namespace
