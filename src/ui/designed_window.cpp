@@ -4,91 +4,17 @@
 
 #include <cmath>
 
-#include "ui/window_icons.h"
 #include "platform/win32/debug_log.h"
-#include "ui/common_controls.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
+// The window, its messages and its controls: how they are built from the
+// table, found, and changed.
 namespace tolvaro::ui {
-namespace {
-
-constexpr wchar_t kPictureClass[] = L"TolvaroPicture";
-constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-
-DWORD WindowStyle(const WindowDesign& design) {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (design.minimiseBox) style |= WS_MINIMIZEBOX;
-    if (design.maximiseBox) style |= WS_MAXIMIZEBOX;
-    return style;
-}
-
-// The outer rectangle, at the origin, around the design's client area.
-RECT OuterRect(const WindowDesign& design, int dpi) {
-    RECT outer{0, 0, TwipsToPixels(design.clientWidth, dpi), TwipsToPixels(design.clientHeight, dpi)};
-    ::AdjustWindowRectEx(&outer, WindowStyle(design), FALSE, kExStyle);
-    return outer;
-}
-
-// Where a window of that outer size stands centred on the screen.
-POINT CentredPlace(int width, int height) {
-    return {CentredStart(::GetSystemMetrics(SM_CXSCREEN), width),
-            CentredStart(::GetSystemMetrics(SM_CYSCREEN), height)};
-}
-
-MouseButton ButtonOf(UINT message) {
-    switch (message) {
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return MouseButton::Left;
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
-    }
-    return MouseButton::None;
-}
-
-bool DerivesClick(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
-}
-
-}  // namespace
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
 DesignedWindow::~DesignedWindow() {
-    if (hwnd_) ::DestroyWindow(hwnd_);
-}
-
-void DesignedWindow::Show() {
-    if (hwnd_) {
-        if (::IsIconic(hwnd_)) ::ShowWindow(hwnd_, SW_RESTORE);
-        ::SetForegroundWindow(hwnd_);
-        return;
-    }
-    // Tooltips and the themed controls, also for a window opened alone.
-    EnableCommonControls();
-    const std::wstring className(design_.className), caption(design_.designCaption);
-    // Made at the size and place that loading gives it, so that loading has
-    // nothing to move: each move of a top-level window costs a round trip to
-    // the window system.
-    const RECT outer = OuterRect(design_, WindowDpi(nullptr));
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    const POINT place = CentredPlace(width, height);
-    CreateAs(className.c_str(), 0, kExStyle, WindowStyle(design_), caption.c_str(), place.x, place.y, width, height,
-             nullptr, nullptr);
-    if (!hwnd_) return;
-    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
-    ::UpdateWindow(hwnd_);
-}
-
-HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) {
-    if (hwnd_) return hwnd_;
-    child_ = true;
-    const std::wstring className(design_.className);
-    return CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"",
-                    place.left, place.top, place.Width(), place.Height(), parent,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
-}
-
-void DesignedWindow::Close() {
     if (hwnd_) ::DestroyWindow(hwnd_);
 }
 
@@ -134,8 +60,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_NCDESTROY:
             // The controls are gone by now: their fonts and brushes can go too.
             controls_.clear();
-            fonts_.clear();
-            brushes_.clear();
+            gdi_.Clear();
             break;
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
@@ -158,51 +83,6 @@ void DesignedWindow::OnCreate() {
     focus_ = first ? Control(first->id) : nullptr;
     if (design_.icons) SetIcons(design_.icons);
     OnLoad();
-}
-
-// The client area of the design at the window's DPI, the frame as it is: how
-// wide a frame is at a DPI is for Windows to know.
-void DesignedWindow::FitClientArea() {
-    RECT client{}, outer{};
-    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return;
-    const int width = TwipsToPixels(design_.clientWidth, dpi_), height = TwipsToPixels(design_.clientHeight, dpi_);
-    if (client.right == width && client.bottom == height) return;
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
-                   outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
-    if (dpi <= 0) return;
-    const bool changed = dpi != dpi_;
-    dpi_ = dpi;
-    if (suggested) {
-        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        FitClientArea();
-    }
-    if (!changed) return;
-    // The controls take their new fonts before the old ones go.
-    const auto oldFonts = std::move(fonts_);
-    fonts_.clear();
-    for (Built& built : controls_) {
-        const ControlDesign& control = *built.design;
-        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
-                       FALSE);
-        // Those the window makes itself lay themselves out: told before they are moved.
-        if (built.custom) built.custom->DpiChanged(dpi);
-        const PixelRect place = ToPixels(built.place, dpi_);
-        ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control.autoSize) SizeToText(built);
-    }
-    if (iconGroup_ && !child_) SetWindowIcons(hwnd_, iconGroup_, true);
-    OnDpiApplied();
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void DesignedWindow::SetIcons(const wchar_t* group) {
-    iconGroup_ = group;
-    SetWindowIcons(hwnd_, group, true);
 }
 
 void DesignedWindow::OnDestroy() {
@@ -292,7 +172,7 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
         case ControlKind::PictureBox:
         case ControlKind::Image:
         case ControlKind::Shape:
-            picture = std::make_unique<PictureControl>(*this, control);
+            picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), control);
             hwnd = picture->Create(container, place);
             break;
         case ControlKind::Custom:
@@ -302,21 +182,6 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     }
     if (hwnd) controls_.push_back({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
     return hwnd;
-}
-
-bool DesignedWindow::EnsureTooltipWindow() {
-    if (!tooltip_) tooltip_ = CreateTooltipWindow(hwnd_);
-    return tooltip_ != nullptr;
-}
-
-void DesignedWindow::AddTooltips() {
-    for (const Built& built : controls_)
-        if (!built.design->tooltip.empty()) SetTooltip(built.design->id, built.design->tooltip);
-}
-
-void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
-    const HWND control = Control(id);
-    if (control && EnsureTooltipWindow()) SetToolText(tooltip_, hwnd_, control, text);
 }
 
 void DesignedWindow::SizeToText(Built& built) {
@@ -398,22 +263,8 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-double DesignedWindow::OuterWidthTwips() const {
-    RECT outer{};
-    ::GetWindowRect(hwnd_, &outer);
-    return PixelsToTwips(outer.right - outer.left, dpi_);
-}
-
 void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
     if (const Built* built = FindId(id); built && built->picture) built->picture->Load(resource);
-}
-
-void DesignedWindow::CentreOnScreen() {
-    RECT outer;
-    if (!::GetWindowRect(hwnd_, &outer)) return;
-    const POINT place = CentredPlace(outer.right - outer.left, outer.bottom - outer.top);
-    if (place.x == outer.left && place.y == outer.top) return;  // made there
-    ::SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {
@@ -438,151 +289,6 @@ bool DesignedWindow::Ask(std::wstring_view question) { return ShowMessageBox(hwn
 
 void DesignedWindow::Tell(BoxKind kind, std::wstring_view message) { ShowMessageBox(hwnd_, kind, message); }
 
-// ---- Keyboard
-
-bool DesignedWindow::TranslateKeys(const MSG& message) {
-    const WPARAM key = message.wParam;
-    if (message.message == WM_CHAR) return key == L'\r' || key == 0x1B || key == L'\t';  // used at the press
-    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
-    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB) return false;
-    if (message.message == WM_KEYUP) return true;
-    if (key == VK_TAB) {
-        // As in a dialog: once the keyboard moves the focus, the focus shows.
-        ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        MoveFocus(::GetKeyState(VK_SHIFT) < 0);
-    }
-    if (key == VK_RETURN) PressEnter();
-    return true;  // Esc: there is no cancel button
-}
-
-void DesignedWindow::PressEnter() {
-    if (const Built* focused = Find(::GetFocus()); focused && focused->design->kind == ControlKind::CommandButton) {
-        if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) Click(focused->design->id);
-        return;
-    }
-    const ControlDesign* button = DefaultButton(design_);
-    if (!button) return;
-    const HWND hwnd = Control(button->id);
-    if (hwnd && ::IsWindowEnabled(hwnd) && ::IsWindowVisible(hwnd)) Click(button->id);
-}
-
-void DesignedWindow::MoveFocus(bool backwards) {
-    const Built* focused = Find(::GetFocus());
-    const ControlDesign* next =
-        NextInTabOrder(design_, focused ? focused->design : nullptr, backwards, [this](const ControlDesign& c) {
-            const HWND hwnd = Control(c.id);
-            return hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd);
-        });
-    if (next) ::SetFocus(Control(next->id));
-}
-
-// The window is no dialog: it keeps its own focused control across activation.
-void DesignedWindow::OnActivate(WORD state) {
-    if (state == WA_INACTIVE) {
-        HWND focused = ::GetFocus();
-        if (focused && ::IsChild(hwnd_, focused)) focus_ = focused;
-    } else {
-        RestoreFocus();
-    }
-}
-
-void DesignedWindow::RestoreFocus() {
-    if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_);
-}
-
-// ---- Mouse
-
-LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                             DWORD_PTR self) {
-    auto* window = reinterpret_cast<DesignedWindow*>(self);
-    switch (message) {
-        case WM_SETCURSOR:
-            if (const Built* built = window->Find(control); built && built->design->pointer == Pointer::Help) {
-                ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
-                return TRUE;
-            }
-            break;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
-            if (window->MouseBeforeDefault(control, static_cast<int>(id), message, lParam)) return 0;
-            // A handler may have closed the window, and the control with it.
-            if (!::IsWindow(control)) return 0;
-            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
-            if (::IsWindow(control)) window->MouseAfterDefault(control, static_cast<int>(id), message, lParam);
-            return result;
-        }
-        case WM_NCDESTROY:
-            ::RemoveWindowSubclass(control, ControlProc, id);
-            break;
-    }
-    return ::DefSubclassProc(control, message, wParam, lParam);
-}
-
-namespace {
-
-bool IsDown(UINT message) {
-    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
-}
-
-POINT ScreenPoint(HWND control, LPARAM lParam) {
-    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    ::ClientToScreen(control, &point);
-    return point;
-}
-
-}  // namespace
-
-// Mouse down, mouse up, then the click, as the toolkit orders them. Controls
-// that react to the mouse alone, and those whose click the kit makes (labels
-// and pictures), are handled here in full: true leaves their own handling out.
-// The others (buttons, text boxes) are pressed by their own handling first,
-// and their down event follows it; their up event comes before it, so that
-// a click that closes the window comes last.
-bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam) {
-    const Built* built = Find(control);
-    if (!built) return false;
-    const ControlDesign& design = *built->design;
-    const POINT screen = ScreenPoint(control, lParam);
-    const MouseButton button = ButtonOf(message);
-    const bool ownHandling = design.mouseOnly || DerivesClick(design.kind);
-    if (message == WM_MOUSEMOVE) {
-        OnMouse(id, MouseEvent::Move, MouseButton::None, screen);
-        return false;
-    }
-    if (IsDown(message)) {
-        if (!ownHandling) return false;
-        if (TakesFocus(design)) ::SetFocus(control);
-        if (button == MouseButton::Left && DerivesClick(design.kind)) {
-            pressed_ = control;
-            ::SetCapture(control);
-        }
-        OnMouse(id, MouseEvent::Down, button, screen);
-        return true;
-    }
-    if (button == MouseButton::Left && DerivesClick(design.kind)) {
-        const bool clicked = pressed_ == control;
-        pressed_ = nullptr;
-        if (::GetCapture() == control) ::ReleaseCapture();
-        OnMouse(id, MouseEvent::Up, button, screen);
-        POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        RECT area;
-        if (clicked && ::IsWindow(control) && ::GetClientRect(control, &area) && ::PtInRect(&area, client))
-            Click(id);
-        return true;
-    }
-    OnMouse(id, MouseEvent::Up, button, screen);
-    return ownHandling;
-}
-
-void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {
-    if (IsDown(message)) OnMouse(id, MouseEvent::Down, ButtonOf(message), ScreenPoint(control, lParam));
-}
-
-// ---- Painting
-
 const DesignedWindow::Built* DesignedWindow::Find(HWND hwnd) const {
     if (!hwnd) return nullptr;
     for (const auto& built : controls_)
@@ -598,158 +304,6 @@ const DesignedWindow::Built* DesignedWindow::FindId(int id) const {
 
 DesignedWindow::Built* DesignedWindow::FindId(int id) {
     return const_cast<Built*>(static_cast<const DesignedWindow*>(this)->FindId(id));
-}
-
-HBRUSH DesignedWindow::BackBrush(HWND area) const {
-    if (area == hwnd_) return windowBack_;
-    const Built* built = Find(area);
-    if (!built) return nullptr;
-    return built->back ? built->back : ContainerBrush(*built);
-}
-
-HBRUSH DesignedWindow::ContainerBrush(const Built& built) const {
-    if (built.design->container == kNoContainer) return windowBack_;
-    const Built* container = FindId(built.design->container);
-    return container ? BackBrush(container->hwnd) : windowBack_;
-}
-
-bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
-    const Built* built = Find(control);
-    if (!built) return false;
-    const ControlDesign& design = *built->design;
-    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
-    switch (design.kind) {
-        case ControlKind::TextBox: {
-            // Locked text boxes keep the window colour, as editable ones do.
-            const Colour back = design.backColour.value_or(kWindowColour);
-            ::SetBkColor(dc, ToColourRef(back));
-            brush = reinterpret_cast<LRESULT>(built->back ? built->back : ::GetSysColorBrush(SystemColourIndex(back)));
-            return true;
-        }
-        case ControlKind::Label:
-            if (design.transparent || !built->back) {
-                ::SetBkMode(dc, TRANSPARENT);
-                brush = reinterpret_cast<LRESULT>(ContainerBrush(*built));
-                return true;
-            }
-            break;
-        default:
-            if (!built->back) return false;
-    }
-    ::SetBkColor(dc, ToColourRef(*design.backColour));
-    brush = reinterpret_cast<LRESULT>(built->back);
-    return true;
-}
-
-bool DesignedWindow::EraseBackground(HWND area, HDC dc) const {
-    const HBRUSH back = BackBrush(area);
-    if (!back) return false;
-    RECT client;
-    ::GetClientRect(area, &client);
-    ::FillRect(dc, &client, back);
-    return true;
-}
-
-HFONT DesignedWindow::FontFor(const FontDesign& font) {
-    for (const auto& [design, object] : fonts_)
-        if (design == font) return object.get();
-    fonts_.emplace_back(font, CreateFontAt(font, dpi_));
-    return fonts_.back().second.get();
-}
-
-HBRUSH DesignedWindow::BrushFor(Colour colour) {
-    if (IsSystemColour(colour)) return ::GetSysColorBrush(SystemColourIndex(colour));
-    for (const auto& [value, object] : brushes_)
-        if (value == colour) return object.get();
-    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(ToColourRef(colour))});
-    return brushes_.back().second.get();
-}
-
-// ---- Pictures
-
-PictureControl::PictureControl(DesignedWindow& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
-
-HWND PictureControl::Create(HWND container, const PixelRect& place) {
-    if (!design_.picture.empty()) Load(design_.picture);
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design_.visible ? WS_VISIBLE : 0);
-    if (design_.kind == ControlKind::PictureBox) style |= WS_CLIPCHILDREN;
-    if (design_.tabStop) style |= WS_TABSTOP;
-    const DWORD exStyle = design_.kind == ControlKind::PictureBox ? WS_EX_CONTROLPARENT : 0;
-    const std::wstring caption(design_.caption);
-    return CreateAs(kPictureClass, 0, exStyle, style, caption.c_str(), place.left, place.top, place.Width(),
-                    place.Height(), container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design_.id)));
-}
-
-void PictureControl::Load(std::wstring_view resource) {
-    const std::wstring name(resource);
-    bitmap_.reset(static_cast<HBITMAP>(
-        ::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    // A misspelt name would show nothing, and say nothing.
-    if (!bitmap_) TOLVARO_LOG_ERROR(L"LoadImageW bitmap " + name, ::GetLastError());
-    BITMAP info{};
-    bitmapSize_ = bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info) ? SIZE{info.bmWidth, info.bmHeight}
-                                                                               : SIZE{};
-    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
-}
-
-LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_NCHITTEST:
-            if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
-            break;
-        case WM_ERASEBKGND: return 1;  // painted in one go
-        // The focus shows on a picture that takes it, as on a button.
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-        case WM_UPDATEUISTATE:
-            ::InvalidateRect(hwnd_, nullptr, FALSE);
-            break;
-        case WM_PAINT:
-        case WM_PRINTCLIENT: return PaintMessage(message, wParam);
-        // The themed controls inside a picture box ask it for the background behind them.
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT: {
-            LRESULT brush = 0;
-            if (owner_.AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), brush)) return brush;
-            break;
-        }
-        case WM_COMMAND:
-        case WM_NOTIFY:
-            return ::SendMessageW(owner_.hwnd(), message, wParam, lParam);
-    }
-    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
-}
-
-void PictureControl::Paint(HDC dc) {
-    RECT client;
-    ::GetClientRect(hwnd_, &client);
-    if (HBRUSH back = owner_.BackBrush(hwnd_)) ::FillRect(dc, &client, back);
-    const int border = design_.flatBorder || design_.borderColour ? 1 : 0;
-    if (bitmap_) {
-        // At its own size, scaled only with the DPI; a box smaller than the picture clips it.
-        win32::MemoryDc memory(dc);
-        memory.Select(bitmap_.get());
-        const int dpi = owner_.Dpi();
-        const int width = ::MulDiv(bitmapSize_.cx, dpi, 96), height = ::MulDiv(bitmapSize_.cy, dpi, 96);
-        if (width == bitmapSize_.cx && height == bitmapSize_.cy) {
-            ::BitBlt(dc, border, border, width, height, memory.get(), 0, 0, SRCCOPY);
-        } else {
-            ::SetStretchBltMode(dc, HALFTONE);
-            ::SetBrushOrgEx(dc, 0, 0, nullptr);
-            ::StretchBlt(dc, border, border, width, height, memory.get(), 0, 0, bitmapSize_.cx, bitmapSize_.cy,
-                         SRCCOPY);
-        }
-    }
-    if (border) {
-        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
-        FrameSolid(dc, client, colour);
-    }
-    if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
-        RECT focus = client;
-        ::InflateRect(&focus, -(border + 1), -(border + 1));
-        ::DrawFocusRect(dc, &focus);
-    }
 }
 
 }  // namespace tolvaro::ui

@@ -18,7 +18,9 @@
 #include "ui/design.h"
 #include "ui/dpi.h"
 #include "ui/gdi.h"
+#include "ui/gdi_cache.h"
 #include "ui/message_box.h"
+#include "ui/picture_control.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::ui {
@@ -26,9 +28,11 @@ namespace tolvaro::ui {
 enum class MouseEvent { Down, Up, Move };
 enum class MouseButton { None, Left, Right, Middle };
 
-class PictureControl;
-
-class DesignedWindow : public WindowBase<DesignedWindow> {
+// Its parts live in files by what they do: the window, its messages and its
+// controls (designed_window.cpp); frame, placement and DPI (window_frame.cpp);
+// keys, focus and mouse (keyboard_and_mouse.cpp); backgrounds and colours
+// (backgrounds.cpp); tooltips (tooltips.cpp); pictures (picture_control.h).
+class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
     virtual ~DesignedWindow();
@@ -94,14 +98,13 @@ protected:
     // After the controls stand at their places at a new DPI: for what a
     // window lays out from more than its twips (the frame's width, say).
     virtual void OnDpiApplied() {}
-    int Dpi() const { return dpi_; }
+    int Dpi() const override { return dpi_; }
     // Everything at that DPI: fonts, places, layouts, icons. A top-level
     // window first takes the place suggested (none for a window made of parts).
     void ApplyDpi(int dpi, const RECT* suggested);
 
 private:
     friend class WindowBase<DesignedWindow>;
-    friend class PictureControl;
     struct Built;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -129,11 +132,12 @@ private:
     const Built* FindId(int id) const;
     Built* FindId(int id);
     HBRUSH ContainerBrush(const Built& built) const;
-    HBRUSH BackBrush(HWND area) const;  // the window's or a control's own background
-    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
+    HBRUSH BackBrush(HWND area) const override;  // the window's or a control's own background
+    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const override;
+    HWND CommandWindow() const override { return hwnd_; }
     bool EraseBackground(HWND area, HDC dc) const;
-    HFONT FontFor(const FontDesign& font);
-    HBRUSH BrushFor(Colour colour);
+    HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
+    HBRUSH BrushFor(Colour colour) { return gdi_.Brush(colour); }
 
     const WindowDesign& design_;
     bool child_ = false;
@@ -144,27 +148,7 @@ private:
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     std::vector<Built> controls_;
-    std::vector<std::pair<FontDesign, win32::UniqueFont>> fonts_;
-    std::vector<std::pair<Colour, win32::UniqueBrush>> brushes_;
-};
-
-// Pictures, picture boxes, images and shapes: child windows that paint
-// themselves; a picture box holds controls and passes their requests on.
-class PictureControl : public WindowBase<PictureControl> {
-public:
-    PictureControl(DesignedWindow& owner, const ControlDesign& design);
-    HWND Create(HWND container, const PixelRect& place);
-    void Load(std::wstring_view resource);
-
-private:
-    friend class WindowBase<PictureControl>;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint(HDC dc);
-
-    DesignedWindow& owner_;
-    const ControlDesign& design_;
-    win32::UniqueBitmap bitmap_;
-    SIZE bitmapSize_{};
+    GdiCache gdi_;
 };
 
 struct DesignedWindow::Built {

@@ -46,42 +46,18 @@ struct KernelHandleTraits {
     static void Close(HANDLE h) { ::CloseHandle(h); }
 };
 
-struct ServiceHandleTraits {
-    using handle_type = SC_HANDLE;
-    static SC_HANDLE Invalid() { return nullptr; }
-    static bool IsValid(SC_HANDLE h) { return h != nullptr; }
-    static void Close(SC_HANDLE h) { ::CloseServiceHandle(h); }
+// A handle whose "none" is null, closed by that call.
+template <typename Handle, auto CloseCall>
+struct NullHandleTraits {
+    using handle_type = Handle;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { CloseCall(h); }
 };
 
 // A font, brush, bitmap or pen, kept as its own type.
 template <typename Handle>
-struct GdiObjectTraits {
-    using handle_type = Handle;
-    static Handle Invalid() { return nullptr; }
-    static bool IsValid(Handle h) { return h != nullptr; }
-    static void Close(Handle h) { ::DeleteObject(h); }
-};
-
-struct ModuleTraits {
-    using handle_type = HMODULE;
-    static HMODULE Invalid() { return nullptr; }
-    static bool IsValid(HMODULE h) { return h != nullptr; }
-    static void Close(HMODULE h) { ::FreeLibrary(h); }
-};
-
-struct MenuTraits {
-    using handle_type = HMENU;
-    static HMENU Invalid() { return nullptr; }
-    static bool IsValid(HMENU h) { return h != nullptr; }
-    static void Close(HMENU h) { ::DestroyMenu(h); }
-};
-
-struct GlobalMemoryTraits {
-    using handle_type = HGLOBAL;
-    static HGLOBAL Invalid() { return nullptr; }
-    static bool IsValid(HGLOBAL h) { return h != nullptr; }
-    static void Close(HGLOBAL h) { ::GlobalFree(h); }
-};
+using GdiObjectTraits = NullHandleTraits<Handle, &::DeleteObject>;
 
 // A window that its owner may already have destroyed (a tooltip is owned by
 // the top-level window and may be gone first).
@@ -95,16 +71,16 @@ struct WindowTraits {
 };
 
 using UniqueHandle = Unique<KernelHandleTraits>;
-using UniqueModule = Unique<ModuleTraits>;
-using UniqueService = Unique<ServiceHandleTraits>;
+using UniqueModule = Unique<NullHandleTraits<HMODULE, &::FreeLibrary>>;
+using UniqueService = Unique<NullHandleTraits<SC_HANDLE, &::CloseServiceHandle>>;
 using UniqueFont = Unique<GdiObjectTraits<HFONT>>;
 using UniqueBrush = Unique<GdiObjectTraits<HBRUSH>>;
 using UniqueBitmap = Unique<GdiObjectTraits<HBITMAP>>;
 using UniquePen = Unique<GdiObjectTraits<HPEN>>;
 // Any GDI object, where its type does not matter.
 using UniqueGdiObject = Unique<GdiObjectTraits<HGDIOBJ>>;
-using UniqueMenu = Unique<MenuTraits>;
-using UniqueGlobalMemory = Unique<GlobalMemoryTraits>;
+using UniqueMenu = Unique<NullHandleTraits<HMENU, &::DestroyMenu>>;
+using UniqueGlobalMemory = Unique<NullHandleTraits<HGLOBAL, &::GlobalFree>>;
 using UniqueWindow = Unique<WindowTraits>;
 
 // The objects selected into a device context for one scope: each Select
