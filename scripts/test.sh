@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the portable logic
+# Sets up what is missing, checks that includes only point down the layers,
+# builds, and runs every test: the portable logic
 # natively (plain and with ASan/UBSan), the release built twice to the same
 # bytes, then the Windows build under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+echo "== include layers"
+"$root/scripts/check_layers.sh"
 "$root/scripts/build.sh" all
 jobs=$(nproc)
 

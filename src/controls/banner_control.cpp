@@ -1,15 +1,20 @@
 #include "controls/banner_control.h"
 
+#include <utility>
+
 #include "controls/banner_design.h"
-#include "dialogs/dialogs.h"
+#include "controls/title_block_window.h"
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::controls {
 
+using namespace banner;
+
 using ui::MouseButton;
 using ui::MouseEvent;
 
-BannerControl::BannerControl() : DesignedWindow(BannerDesign()) {}
+BannerControl::BannerControl(std::function<void(Press)> pressed)
+    : DesignedWindow(BannerDesign()), pressed_(std::move(pressed)) {}
 
 bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     if (message == WM_SIZE || (message == WM_SHOWWINDOW && wParam)) LayoutBanner();
@@ -18,33 +23,29 @@ bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
 
 // Each step on its own; the picture is loaded again and the texts rebuilt each time.
 void BannerControl::LayoutBanner() {
-    if (!hwnd() || !Control(kIdBannerPicture)) return;  // not built yet
-    SetPicture(kIdBannerPicture, L"#100");
+    if (!hwnd() || !Control(kIdPicture)) return;  // not built yet
+    SetPicture(kIdPicture, L"#100");
     RECT client{};
     ::GetClientRect(hwnd(), &client);
-    const ui::TwipRect picture = ControlPlace(kIdBannerPicture);
-    const ui::TwipRect donate = ControlPlace(kIdBannerDonate);
-    const TitleBlockPlaces places =
-        LayOutBanner(ui::PixelsToTwips(client.right, Dpi()), ui::PixelsToTwips(client.bottom, Dpi()), picture.width,
-                     picture.height, donate.width, donate.height, ControlPlace(kIdBannerTitle).height);
-    MoveControl(kIdBannerPicture, places.pictureLeft, places.pictureTop);
-    MoveControl(kIdBannerDonate, places.rightLeft, places.rightTop);
-    MoveControl(kIdBannerTitle, places.titleLeft, places.titleTop);
-    MoveControl(kIdBannerDescription, places.descriptionLeft, places.descriptionTop);
-    SetControlText(kIdBannerTitle, TitleText(win32::CurrentProduct()));
-    SetControlText(kIdBannerDescription, DescriptionText(win32::CurrentProduct()));
+    const double width = ui::PixelsToTwips(client.right, Dpi()), height = ui::PixelsToTwips(client.bottom, Dpi());
+    PlaceTitleBlock(*this, {kIdPicture, kIdDonate, kIdTitle, kIdDescription}, [&](const TitleBlockSizes& sizes) {
+        return LayOutBanner(width, height, sizes.picture.width, sizes.picture.height, sizes.right.width,
+                            sizes.right.height, sizes.titleHeight);
+    });
+    SetControlText(kIdTitle, TitleText(win32::CurrentProduct()));
+    SetControlText(kIdDescription, DescriptionText(win32::CurrentProduct()));
 }
 
 // A left press, or a right release, on the picture or the title.
 void BannerControl::OnMouse(int id, MouseEvent event, MouseButton button, POINT) {
-    if (id != kIdBannerPicture && id != kIdBannerTitle) return;
+    if (id != kIdPicture && id != kIdTitle) return;
     const bool leftPress = event == MouseEvent::Down && button == MouseButton::Left;
     const bool rightRelease = event == MouseEvent::Up && button == MouseButton::Right;
-    if (leftPress || rightRelease) dialogs::ShowAbout();
+    if (leftPress || rightRelease) pressed_(Press::About);
 }
 
 void BannerControl::OnClick(int id) {
-    if (id == kIdBannerDonate) dialogs::ShowDonation();
+    if (id == kIdDonate) pressed_(Press::Donation);
 }
 
 }  // namespace tolvaro::controls

@@ -1,23 +1,31 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "ui/designed_window.h"
 
 namespace tolvaro::controls {
 
 // VESTORA: the product picture, name, description and donate picture along
 // the top of a window. It lays its parts out itself when shown and on every
-// resize; its picture and title open the About dialog, its donate picture
-// the donation dialog.
-class BannerControl final : public ui::DesignedWindow {
+// resize. What its parts are pressed for, its host does: the picture and the
+// title stand for About, the donate picture for the donation dialog.
+class BannerControl final : public ui::DesignedWindow, public ui::CustomControl {
 public:
-    BannerControl();
+    enum class Press { About, Donation };
+    explicit BannerControl(std::function<void(Press)> pressed);
+
+    HWND Window() const override { return hwnd(); }
+    void DpiChanged(int dpi) override { ApplyDpi(dpi, nullptr); }
 
 private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnMouse(int id, ui::MouseEvent event, ui::MouseButton button, POINT screen) override;
     void OnClick(int id) override;
     void LayoutBanner();
+
+    std::function<void(Press)> pressed_;
 };
 
 }  // namespace tolvaro::controls

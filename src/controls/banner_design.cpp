@@ -3,6 +3,8 @@
 namespace tolvaro::controls {
 namespace {
 
+using namespace banner;
+
 using namespace ui;
 
 constexpr FontDesign kArial{L"Arial", 8.25};
@@ -11,13 +13,13 @@ constexpr FontDesign kTitleFont{L"Arial", 14.25};
 // The places are the design's; the layout replaces them. The parts answer
 // the mouse only: none takes the focus.
 constexpr ControlDesign kParts[] = {
-    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdBannerPicture, .place = {120, 120, 615, 615},
+    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdPicture, .place = {120, 120, 615, 615},
      .tabIndex = 0, .caption = L"About Tolvaro", .backColour = kWhite},
-    {.name = L"IMG_DONATE", .kind = ControlKind::PictureBox, .id = kIdBannerDonate, .place = {4680, 120, 495, 495},
+    {.name = L"IMG_DONATE", .kind = ControlKind::PictureBox, .id = kIdDonate, .place = {4680, 120, 495, 495},
      .tabIndex = 1, .caption = L"Donate", .backColour = kWhite, .picture = L"DONATE"},
-    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdBannerTitle, .place = {960, 120, 1200, 330},
+    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdTitle, .place = {960, 120, 1200, 330},
      .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true, .transparent = true},
-    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdBannerDescription, .place = {960, 480, 1200, 195},
+    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .place = {960, 480, 1200, 195},
      .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true},
 };
 

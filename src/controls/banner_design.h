@@ -5,12 +5,14 @@
 
 namespace tolvaro::controls {
 
+namespace banner {
 enum BannerId : int {
-    kIdBannerPicture = 500,  // ICO_RES
-    kIdBannerDonate,         // IMG_DONATE
-    kIdBannerTitle,          // APPTITLE
-    kIdBannerDescription,    // APPDESP
+    kIdPicture = 500,  // ICO_RES
+    kIdDonate,         // IMG_DONATE
+    kIdTitle,          // APPTITLE
+    kIdDescription,    // APPDESP
 };
+}  // namespace banner
 
 const ui::WindowDesign& BannerDesign();
 

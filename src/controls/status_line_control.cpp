@@ -3,25 +3,19 @@
 #include <commctrl.h>
 
 #include <cstring>
-#include <iterator>
 
 #include "controls/status_line_rules.h"
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
+#include "ui/common_controls.h"
 #include "ui/dpi.h"
+#include "ui/gdi.h"
 
 namespace tolvaro::controls {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TolvaroStatusLine";
 constexpr int kLabelId = 1;
-
-struct GlobalMemoryTraits {
-    using handle_type = HGLOBAL;
-    static HGLOBAL Invalid() { return nullptr; }
-    static bool IsValid(HGLOBAL h) { return h != nullptr; }
-    static void Close(HGLOBAL h) { ::GlobalFree(h); }
-};
-using UniqueGlobalMemory = win32::Unique<GlobalMemoryTraits>;
 
 // Holds the clipboard open for one scope.
 class ClipboardSession {
@@ -37,27 +31,6 @@ public:
 private:
     bool open_;
 };
-
-// A window's device context for one scope.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    ~WindowDc() {
-        if (dc_) ::ReleaseDC(window_, dc_);
-    }
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-COLORREF ResolveColour(std::uint32_t colour) {
-    if (const auto index = SystemColourIndex(colour)) return ::GetSysColor(*index);
-    return static_cast<COLORREF>(colour & 0x00FFFFFFu);
-}
 
 }  // namespace
 
@@ -99,9 +72,6 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
                 return TRUE;
             }
             break;
-        case ui::kDpiChangedAfterParentMessage:
-            OnDpiChanged(wParam ? static_cast<int>(wParam) : ui::WindowDpi(hwnd_));
-            return 0;
         case WM_DESTROY: tooltip_.reset(); break;
         case WM_NCDESTROY:
             label_ = nullptr;
@@ -113,48 +83,44 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 void StatusLineControl::OnCreate() {
     dpi_ = ui::WindowDpi(hwnd_);
     const std::wstring text(kDesignText);
-    label_ = ::CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
-                               TwipsToPixels(kLabelDesignLeft, dpi_), TwipsToPixels(kLabelDesignTop, dpi_), 0, 0,
-                               hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)),
-                               win32::ModuleInstance(), nullptr);
+    label_ = TOLVARO_LOG_IF_FALSE(::CreateWindowExW(
+        0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
+        ui::TwipsToPixels(kLabelDesignLeft, dpi_), ui::TwipsToPixels(kLabelDesignTop, dpi_), 0, 0, hwnd_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)), win32::ModuleInstance(), nullptr));
     ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SetLabelFont();
     // The label sizes itself to its text, on one line.
-    WindowDc dc(label_);
-    const HGDIOBJ old = ::SelectObject(dc.get(), font_.get());
     SIZE extent{};
-    ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    ::SelectObject(dc.get(), old);
+    {
+        win32::WindowDc dc(label_);
+        dc.Select(font_.get());
+        ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    }
     ::SetWindowPos(label_, nullptr, 0, 0, extent.cx, LabelHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void StatusLineControl::SetLabelFont() {
-    win32::UniqueGdiObject font{::CreateFontW(FontHeightForPoints(kLabelFontPoints, dpi_), 0, 0, 0, FW_NORMAL, FALSE,
-                                              FALSE, FALSE, kLabelFontCharset, OUT_DEFAULT_PRECIS,
-                                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                              std::wstring(kLabelFontName).c_str())};
+    win32::UniqueFont font = ui::CreateFontAt(kLabelFont, dpi_);
     ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     font_ = std::move(font);  // the old one, no longer the label's, goes
 }
 
 int StatusLineControl::LabelHeight() const {
-    WindowDc dc(label_);
-    const HGDIOBJ old = ::SelectObject(dc.get(), font_.get());
+    win32::WindowDc dc(label_);
+    dc.Select(font_.get());
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc.get(), &metrics);
-    ::SelectObject(dc.get(), old);
     return metrics.tmHeight;
 }
 
-// At another DPI the label keeps its width in twips, and its text's height in the new font.
-void StatusLineControl::OnDpiChanged(int dpi) {
+void StatusLineControl::DpiChanged(int dpi) {
     if (!label_ || dpi <= 0 || dpi == dpi_) return;
     RECT label{};
     ::GetWindowRect(label_, &label);
-    const double widthTwips = PixelsToTwips(label.right - label.left, dpi_);
+    const double widthTwips = ui::PixelsToTwips(label.right - label.left, dpi_);
     dpi_ = dpi;
     SetLabelFont();
-    ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(widthTwips, dpi_), LabelHeight(),
+    ::SetWindowPos(label_, nullptr, 0, 0, ui::TwipsToPixels(widthTwips, dpi_), LabelHeight(),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayoutStatusLine();
 }
@@ -166,34 +132,34 @@ void StatusLineControl::LayoutStatusLine() {
     ::GetClientRect(hwnd_, &client);
     ::GetWindowRect(label_, &label);
     const int labelHeight = label.bottom - label.top;
-    const StatusLineLayout layout = ComputeStatusLineLayout(
-        PixelsToTwips(client.right, dpi_), PixelsToTwips(client.bottom, dpi_), PixelsToTwips(labelHeight, dpi_));
+    const StatusLineLayout layout =
+        ComputeStatusLineLayout(ui::PixelsToTwips(client.right, dpi_), ui::PixelsToTwips(client.bottom, dpi_),
+                                ui::PixelsToTwips(labelHeight, dpi_));
 
     // Each step on its own: the place, then the width, then the rule.
-    ::SetWindowPos(label_, nullptr, TwipsToPixels(layout.labelLeft, dpi_), TwipsToPixels(layout.labelTop, dpi_), 0,
-                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(label_, nullptr, ui::TwipsToPixels(layout.labelLeft, dpi_),
+                   ui::TwipsToPixels(layout.labelTop, dpi_), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (layout.labelWidth) {
-        ::SetWindowPos(label_, nullptr, 0, 0, TwipsToPixels(*layout.labelWidth, dpi_), labelHeight,
+        ::SetWindowPos(label_, nullptr, 0, 0, ui::TwipsToPixels(*layout.labelWidth, dpi_), labelHeight,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ruleEnd_ = TwipsToPixels(layout.ruleEnd, dpi_);
+    ruleEnd_ = ui::TwipsToPixels(layout.ruleEnd, dpi_);
     ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void StatusLineControl::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    win32::UniqueGdiObject brush{::CreateSolidBrush(ResolveColour(backColor_))};
-    ::FillRect(dc, &client, static_cast<HBRUSH>(brush.get()));
+    ui::FillSolid(dc, client, ui::ToColourRef(backColor_));
 
     // BORDER_L1: a dotted line of the default line colour along the top edge.
-    win32::UniqueGdiObject pen{::CreatePen(PS_DOT, 1, ::GetSysColor(COLOR_WINDOWTEXT))};
-    const HGDIOBJ oldPen = ::SelectObject(dc, pen.get());
+    const win32::UniquePen pen{::CreatePen(PS_DOT, 1, ::GetSysColor(COLOR_WINDOWTEXT))};
+    win32::DcSelections selected(dc);
+    selected.Select(pen.get());
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     ::MoveToEx(dc, 0, 0, nullptr);
     ::LineTo(dc, ruleEnd_, 0);
     ::SetBkMode(dc, oldMode);
-    ::SelectObject(dc, oldPen);
 }
 
 LRESULT StatusLineControl::OnLabelColour(HDC dc) {
@@ -269,7 +235,7 @@ void StatusLineControl::CopyStatusText(std::wstring_view text) {
     if (!clipboard) return;
     ::EmptyClipboard();
     const std::size_t bytes = (copied.size() + 1) * sizeof(wchar_t);
-    UniqueGlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, bytes)};
+    win32::UniqueGlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, bytes)};
     if (!memory) return;
     void* target = ::GlobalLock(memory.get());
     if (!target) return;
@@ -281,32 +247,13 @@ void StatusLineControl::CopyStatusText(std::wstring_view text) {
 
 void StatusLineControl::SetCopiedTooltip() {
     if (tooltip_) return;  // set once, it stays for the life of the control
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
-    ::InitCommonControlsEx(&classes);
-    tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                     win32::ModuleInstance(), nullptr));
-    if (!tooltip_) return;
-    std::wstring tip(kCopiedTip);
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(label_);
-    tool.lpszText = tip.data();
-    ::SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ui::EnableCommonControls();
+    tooltip_.reset(ui::CreateTooltipWindow(hwnd_));
+    if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd_, label_, kCopiedTip);
 }
 
 std::wstring StatusLineControl::LabelTooltip() const {
-    if (!tooltip_) return {};
-    wchar_t text[80] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(label_);
-    tool.lpszText = text;
-    ::SendMessageW(tooltip_.get(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return text;
+    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd_, label_) : std::wstring();
 }
 
 }  // namespace tolvaro::controls

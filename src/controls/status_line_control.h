@@ -8,21 +8,10 @@
 #include "controls/property_bag.h"
 #include "platform/status_line.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/custom_control.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::controls {
-
-// Owns a window that its owner does not destroy first (a tooltip is owned by
-// the top-level window and may already be gone).
-struct WindowTraits {
-    using handle_type = HWND;
-    static HWND Invalid() { return nullptr; }
-    static bool IsValid(HWND h) { return h != nullptr; }
-    static void Close(HWND h) {
-        if (::IsWindow(h)) ::DestroyWindow(h);
-    }
-};
-using UniqueWindow = win32::Unique<WindowTraits>;
 
 // CTLSTATUSBAR: one line of status text under a dotted rule along the top
 // edge. Its text lives in the label LBLSTATUSBAR; its colour is its own
@@ -34,7 +23,9 @@ using UniqueWindow = win32::Unique<WindowTraits>;
 // After each write of SubCaption or BackColor the host gets WM_NOTIFY with
 // code kPropertyChanged; lParam points to a PropertyChangedNotice that names
 // the property ("SubCaption" or "BackColor").
-class StatusLineControl final : public IStatusLine, public ui::WindowBase<StatusLineControl> {
+class StatusLineControl final : public IStatusLine,
+                                public ui::CustomControl,
+                                public ui::WindowBase<StatusLineControl> {
 public:
     static constexpr UINT kPropertyChanged = 1;
     struct PropertyChangedNotice {
@@ -51,6 +42,9 @@ public:
     // menu colour, until the host's design is read.
     HWND Create(HWND parent, int id, const RECT& placePixels);
     using WindowBase::hwnd;
+    HWND Window() const override { return hwnd_; }
+    // At another DPI the label keeps its width in twips, and its text's height in the new font.
+    void DpiChanged(int dpi) override;
     HWND label() const { return label_; }
 
     // The host's saved design: keys "SubCaption" and "BackColor".
@@ -74,7 +68,6 @@ private:
     friend class ui::WindowBase<StatusLineControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    void OnDpiChanged(int dpi);
     void SetLabelFont();
     int LabelHeight() const;
     void OnDoubleClick();
@@ -88,8 +81,8 @@ private:
     void NotifyPropertyChanged(const wchar_t* property);
 
     HWND label_ = nullptr;
-    UniqueWindow tooltip_;
-    win32::UniqueGdiObject font_;
+    win32::UniqueWindow tooltip_;
+    win32::UniqueFont font_;
     std::uint32_t backColor_ = 0;
     int ruleEnd_ = 0;  // pixels
     int dpi_ = 96;

@@ -1,14 +1,8 @@
 #include "controls/status_line_rules.h"
 
-#include <cmath>
-
 #include "platform/text.h"
 
 namespace tolvaro::controls {
-namespace {
-constexpr double kTwipsPerInch = 1440;
-constexpr double kPointsPerInch = 72;
-}  // namespace
 
 std::wstring ShownTextOf(std::wstring_view subCaption) { return L" " + std::wstring(subCaption); }
 
@@ -33,19 +27,6 @@ StatusLineLayout ComputeStatusLineLayout(double controlWidth, double controlHeig
     if (const double width = controlWidth - 300; width >= 0) layout.labelWidth = width;
     layout.ruleEnd = controlWidth;
     return layout;
-}
-
-double PixelsToTwips(int pixels, int dpi) { return pixels * kTwipsPerInch / dpi; }
-
-int TwipsToPixels(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
-
-int FontHeightForPoints(double points, int dpi) {
-    return -static_cast<int>(std::lround(points * dpi / kPointsPerInch));
-}
-
-std::optional<int> SystemColourIndex(std::uint32_t colour) {
-    if ((colour & 0xFF000000u) != 0x80000000u) return std::nullopt;
-    return static_cast<int>(colour & 0x00FFFFFFu);
 }
 
 }  // namespace tolvaro::controls

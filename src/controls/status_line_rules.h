@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "controls/property_bag.h"
+#include "ui/design.h"
 
 namespace tolvaro::controls {
 
@@ -23,6 +24,7 @@ inline constexpr std::wstring_view kCopiedTip = L"Copied to clipboard";
 inline constexpr std::wstring_view kLabelFontName = L"Tahoma";
 inline constexpr double kLabelFontPoints = 8.25;
 inline constexpr int kLabelFontCharset = 238;  // Central European
+inline constexpr ui::FontDesign kLabelFont{kLabelFontName, kLabelFontPoints, false, kLabelFontCharset};
 inline constexpr double kLabelDesignLeft = 120;
 inline constexpr double kLabelDesignTop = 120;
 
@@ -50,13 +52,5 @@ struct StatusLineLayout {
 };
 
 StatusLineLayout ComputeStatusLineLayout(double controlWidth, double controlHeight, double labelHeight);
-
-double PixelsToTwips(int pixels, int dpi);
-int TwipsToPixels(double twips, int dpi);
-// The character height of a font of the given size, as a negative LOGFONT height.
-int FontHeightForPoints(double points, int dpi);
-
-// 0x80000000 plus an index names a system colour; other values are 0x00BBGGRR.
-std::optional<int> SystemColourIndex(std::uint32_t colour);
 
 }  // namespace tolvaro::controls

@@ -7,6 +7,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace about;
+
 using namespace ui;
 
 constexpr Colour kOrange = 0x000080FF;
@@ -41,28 +43,28 @@ constexpr ControlDesign Value(std::wstring_view name, int id, int top, int tab, 
             .transparent = true};
 }
 
-// A link of the last row: bold, coloured, with the help pointer.
+// A link of the last row: bold, coloured, with the help pointer; a click opens its page.
 constexpr ControlDesign Link(std::wstring_view name, int id, int left, int tab, std::wstring_view caption,
-                             Colour colour) {
+                             Colour colour, std::wstring_view page) {
     return {.name = name, .kind = ControlKind::Label, .id = id, .container = kIdInfoPanel,
             .place = {left, 4365, 1000, 195}, .tabIndex = tab, .caption = caption, .font = kArialBold,
-            .foreColour = colour, .autoSize = true, .transparent = true, .pointer = Pointer::Help};
+            .foreColour = colour, .autoSize = true, .transparent = true, .pointer = Pointer::Help, .page = page};
 }
 
 // Created in tab order, and what is made first lies on top: the button row
 // over the panels' lower edge, the right-hand headings over the left-hand
 // ones they overlap. Only the buttons and the terms take the focus.
 constexpr ControlDesign kControls[] = {
-    {.name = L"PIC_TITLE", .kind = ControlKind::PictureBox, .id = kIdAboutTitleArea,
+    {.name = L"PIC_TITLE", .kind = ControlKind::PictureBox, .id = kIdTitleArea,
      .place = {0, 0, kWidth, kTitleHeight}, .tabIndex = 0, .backColour = kWhite},
-    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdProductPicture, .container = kIdAboutTitleArea,
-     .place = {200, 90, 615, 615}, .tabIndex = 1, .caption = L"Tolvaro", .backColour = kWhite},
-    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdAboutName, .container = kIdAboutTitleArea,
+    {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdProductPicture, .container = kIdTitleArea,
+     .place = {200, 90, 615, 615}, .tabIndex = 1, .caption = L"Tolvaro", .backColour = kWhite, .picture = L"#100"},
+    {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdName, .container = kIdTitleArea,
      .place = {915, 120, 1200, 330}, .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true,
      .transparent = true},
-    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdAboutDescription, .container = kIdAboutTitleArea,
+    {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .container = kIdTitleArea,
      .place = {915, 450, 1200, 195}, .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true},
-    {.name = L"IMG_ACCOUNT", .kind = ControlKind::Image, .id = kIdAccount, .container = kIdAboutTitleArea,
+    {.name = L"IMG_ACCOUNT", .kind = ControlKind::Image, .id = kIdAccount, .container = kIdTitleArea,
      .place = {8205, 157, 480, 480}, .tabIndex = 4, .caption = L"Administrator status", .picture = L"ACCOUNT"},
 
     {.name = L"PIC_APPSINFO", .kind = ControlKind::PictureBox, .id = kIdInfoPanel,
@@ -102,9 +104,9 @@ constexpr ControlDesign kControls[] = {
     {.name = L"Label14", .kind = ControlKind::Label, .id = kIdHeadBlog, .container = kIdInfoPanel,
      .place = {2640, 4080, 7380, 210}, .tabIndex = 30, .caption = L"Our BlogSite", .font = kArialBold,
      .backColour = kLightBlue, .foreColour = kWhite},
-    Link(L"LBL_WEBVESTMOOR", kIdWebsite, 75, 32, address::kMakerWebsite, kBlue),
-    Link(L"LBL_BLOGVESTMOOR", kIdBlog, 2640, 33, address::kMakerBlog, kRed),
-    Link(L"LBL_DEVMALAYSIA", kIdDevMalaysia, 6600, 34, L"Developed in Malaysia", kBlue),
+    Link(L"LBL_WEBVESTMOOR", kIdWebsite, 75, 32, address::kMakerWebsite, kBlue, address::kMakerWebsite),
+    Link(L"LBL_BLOGVESTMOOR", kIdBlog, 2640, 33, address::kMakerBlog, kRed, address::kMakerBlog),
+    Link(L"LBL_DEVMALAYSIA", kIdDevMalaysia, 6600, 34, L"Developed in Malaysia", kBlue, address::kMalaysiaArticle),
     {.name = L"Image1", .kind = ControlKind::Image, .id = kIdMalaysiaFlag, .container = kIdInfoPanel,
      .place = {8520, 4365, 330, 210}, .tabIndex = 35, .caption = L"Malaysia", .picture = L"FLAG_MY_SMALL",
      .tooltip = L"Keranamu Malaysia."},
@@ -116,7 +118,7 @@ constexpr ControlDesign kControls[] = {
      .backColour = kOrange, .foreColour = kWhite},
     {.name = L"TXT_TERM", .kind = ControlKind::TextBox, .id = kIdTermsText, .container = kIdTermsPanel,
      .place = {120, 360, 8775, 4095}, .tabIndex = 42, .font = kTahoma, .multiLine = true, .readOnly = true,
-     .verticalScroll = true},
+     .verticalScroll = true, .pieces = TermsPieces},
 
     {.name = L"PIC_BMENU", .kind = ControlKind::PictureBox, .id = kIdButtonRow,
      .place = {0, kHeight - kRowHeight, kWidth, kRowHeight}, .tabIndex = 5, .backColour = kButtonFace},
@@ -135,7 +137,7 @@ constexpr MenuItemDesign kServerItems[] = {
     {L"CMD_VMOORSERVER(1)", kIdServerMirror, L"Secondary Mirror Server"},
 };
 
-constexpr MenuDesign kMenus[] = {{L"MNU_SERVER", kIdServerMenu, L"MNU_SERVER", kServerItems}};
+constexpr MenuDesign kMenus[] = {{L"MNU_SERVER", kIdServerMenu, kServerItems}};
 
 constexpr WindowDesign kAbout{.name = L"SDK_ABOUT",
                               .className = L"TolvaroAbout",
@@ -148,7 +150,7 @@ constexpr WindowDesign kAbout{.name = L"SDK_ABOUT",
                               .menus = kMenus,
                               .minimiseBox = true,
                               .maximiseBox = false,
-                              .start = StartPosition::CentreScreen};
+                              .icons = L"ZMYVMOOR"};
 
 const std::wstring kSeparator(61, L'=');
 constexpr std::wstring_view kBreak = L"\r\n";
@@ -213,33 +215,9 @@ std::wstring FolderPart(std::wstring_view path) {
     return slash == std::wstring_view::npos ? std::wstring() : std::wstring(path.substr(0, slash + 1));
 }
 
-std::wstring QuoteArgument(std::wstring_view argument) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes count as such unless a quote follows them.
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');  // before the closing quote
-    quoted += L'"';
-    return quoted;
-}
-
 std::wstring ExplorerFolder(std::wstring_view programFolder, std::wstring_view pathText, bool candidateExists) {
     if (candidateExists) return FolderPart(JoinPath(programFolder, pathText));
     return FolderPart(pathText);
-}
-
-std::wstring ExplorerCommandLine(std::wstring_view explorerPath, std::wstring_view folder) {
-    std::wstring line = QuoteArgument(explorerPath);
-    if (!folder.empty()) line += L" " + QuoteArgument(folder);
-    return line;
 }
 
 std::wstring_view AdministratorText(bool administrator) {

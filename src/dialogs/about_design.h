@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "platform/product_identity.h"
+#include "platform/text.h"
 #include "ui/design.h"
 
 namespace tolvaro::dialogs {
 
+namespace about {
 enum AboutId : int {
-    kIdAboutTitleArea = 400,  // PIC_TITLE
+    kIdTitleArea = 400,       // PIC_TITLE
     kIdProductPicture,        // ICO_RES
-    kIdAboutName,             // APPTITLE
-    kIdAboutDescription,      // APPDESP
+    kIdName,                  // APPTITLE
+    kIdDescription,           // APPDESP
     kIdAccount,               // IMG_ACCOUNT
     kIdInfoPanel,             // PIC_APPSINFO
     kIdTermsPanel,            // PIC_TERMS
@@ -54,6 +56,7 @@ enum AboutId : int {
     kIdServerDefault,         // CMD_VMOORSERVER(0)
     kIdServerMirror,          // CMD_VMOORSERVER(1)
 };
+}  // namespace about
 
 const ui::WindowDesign& AboutDesign();
 
@@ -85,14 +88,9 @@ std::vector<std::wstring> TermsPieces();
 
 // The text up to and including its last backslash; empty when it has none.
 std::wstring FolderPart(std::wstring_view path);
-// One argument of a command line as the usual argument rules read it back:
-// in quotes, with the backslashes before a quote (and at the end) doubled.
-std::wstring QuoteArgument(std::wstring_view argument);
 // The folder Explorer opens for a click on the program path.
 std::wstring ExplorerFolder(std::wstring_view programFolder, std::wstring_view pathText,
                             bool candidateExists);
-// Explorer's command line, its program named in full, the folder quoted.
-std::wstring ExplorerCommandLine(std::wstring_view explorerPath, std::wstring_view folder);
 
 // Where the administrator status shows.
 std::wstring_view AdministratorText(bool administrator);

@@ -3,23 +3,22 @@
 #include <optional>
 #include <string>
 
-#include "controls/title_block.h"
+#include "controls/title_block_window.h"
 #include "dialogs/about_design.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/web_addresses.h"
 #include "platform/text.h"
-#include "platform/win32/debug_log.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
-#include "platform/win32/unique_handle.h"
 #include "ui/designed_window.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::dialogs {
 namespace {
+
+using namespace about;
 
 using ui::MouseButton;
 using ui::MouseEvent;
@@ -43,8 +42,6 @@ std::optional<std::wstring> LongBuildDate() {
     return formatted;
 }
 
-bool IsAdministrator() { return win32::deferred::IsUserAnAdmin() != FALSE; }
-
 class AboutDialog final : public ui::DesignedWindow {
 public:
     AboutDialog() : DesignedWindow(AboutDesign()) {}
@@ -54,21 +51,18 @@ private:
 
     void OnLoad() override {
         const AboutTexts texts = ComposeAboutTexts(Product());
-        SetIcons(L"ZMYVMOOR");
         SetCaption(texts.caption);
-        SetPicture(kIdProductPicture, L"#100");
-        FillTerms();
         ShowControl(kIdTermsPanel, false);
         ShowControl(kIdInfoPanel, true);
-        const double titleHeight = ControlPlace(kIdAboutTitleArea).height;
+        const double titleHeight = ControlPlace(kIdTitleArea).height;
         MoveControl(kIdInfoPanel, 0, titleHeight);
         MoveControl(kIdTermsPanel, 0, titleHeight);
         // A text that is no date leaves the label as designed.
         if (const auto date = LongBuildDate()) SetControlText(kIdBuildDate, BuildDateLine(*date));
         SetControlText(kIdComments, texts.comments);
         SetControlText(kIdVersion, texts.version);
-        SetControlText(kIdAboutName, texts.title);
-        SetControlText(kIdAboutDescription, texts.description);
+        SetControlText(kIdName, texts.title);
+        SetControlText(kIdDescription, texts.description);
         SetControlText(kIdCopyTrade, texts.copyTrade);
         SetControlText(kIdDevCode, texts.devCode);
         SetControlText(kIdCompany, texts.company);
@@ -78,23 +72,17 @@ private:
     }
 
     // The account picture's place follows the frame, whose width is not in twips.
-    void OnDpiChanged() override { LayOutTitleBlock(ControlPlace(kIdAboutTitleArea).height); }
+    void OnDpiApplied() override { LayOutTitleBlock(ControlPlace(kIdTitleArea).height); }
 
     void LayOutTitleBlock(double titleAreaHeight) {
-        const ui::TwipRect picture = ControlPlace(kIdProductPicture);
-        const ui::TwipRect account = ControlPlace(kIdAccount);
-        // The account picture 300 from the outer window's right edge, borders and all.
-        const controls::TitleBlockPlaces places = controls::LayOutTitleBlock(
-            titleAreaHeight, picture.width, picture.height, OuterWidthTwips() - (account.width + 300), account.height,
-            ControlPlace(kIdAboutName).height);
-        MoveControl(kIdProductPicture, places.pictureLeft, places.pictureTop);
-        MoveControl(kIdAccount, places.rightLeft, places.rightTop);
-        MoveControl(kIdAboutName, places.titleLeft, places.titleTop);
-        MoveControl(kIdAboutDescription, places.descriptionLeft, places.descriptionTop);
-    }
-
-    void FillTerms() {
-        for (const std::wstring& piece : TermsPieces()) InsertAtCaret(kIdTermsText, piece);
+        const double outerWidth = OuterWidthTwips();
+        controls::PlaceTitleBlock(
+            *this, {kIdProductPicture, kIdAccount, kIdName, kIdDescription}, [&](const controls::TitleBlockSizes& sizes) {
+                // The account picture 300 from the outer window's right edge, borders and all.
+                return controls::LayOutTitleBlock(titleAreaHeight, sizes.picture.width, sizes.picture.height,
+                                                  outerWidth - (sizes.right.width + 300), sizes.right.height,
+                                                  sizes.titleHeight);
+            });
     }
 
     void OnClick(int id) override {
@@ -107,7 +95,7 @@ private:
                 ShowControl(kIdTermsPanel, false);
                 ShowControl(kIdInfoPanel, true);
                 return;
-            case kIdAccount: Tell(ui::BoxKind::Information, AdministratorText(IsAdministrator())); return;
+            case kIdAccount: Tell(ui::BoxKind::Information, AdministratorText(win32::IsAdministrator())); return;
             case kIdUpdaterButton: DeleteUpdater(); return;
             case kIdServerDefault:
             case kIdServerMirror:
@@ -115,9 +103,6 @@ private:
                 Tell(ui::BoxKind::Confirmation, ServerChosenMessage(id));
                 return;
             case kIdProgramPath: OpenProgramFolder(); return;
-            case kIdWebsite: ui::OpenPage(address::kMakerWebsite); return;
-            case kIdBlog: ui::OpenPage(address::kMakerBlog); return;
-            case kIdDevMalaysia: ui::OpenPage(address::kMalaysiaArticle); return;
         }
     }
 
@@ -125,7 +110,7 @@ private:
         switch (id) {
             case kIdAccount:
                 // Asked anew each time: the rights can change while the dialog is open.
-                if (event == MouseEvent::Move) SetTooltip(kIdAccount, AdministratorText(IsAdministrator()));
+                if (event == MouseEvent::Move) SetTooltip(kIdAccount, AdministratorText(win32::IsAdministrator()));
                 return;
             case kIdProductPicture:
                 if (event == MouseEvent::Down) {
@@ -161,27 +146,11 @@ private:
         Tell(ui::BoxKind::Error, UpdaterNotDeleted(deleted ? L"it is still in use." : Reason(error)));
     }
 
-    // Explorer from the Windows folder, never through the search order, which
-    // would take a planted copy from the program's or the current folder.
+    // The folder of the path the label shows, in Explorer.
     void OpenProgramFolder() {
         const std::wstring label = ControlText(kIdProgramPath);
-        const std::wstring folder =
-            ExplorerFolder(Product().programFolder, label, win32::PathExists(JoinPath(Product().programFolder, label)));
-        const std::wstring windows = win32::WindowsFolder();
-        if (windows.empty()) return;
-        const std::wstring explorer = JoinPath(windows, L"explorer.exe");
-        std::wstring line = ExplorerCommandLine(explorer, folder);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_SHOWNORMAL;
-        PROCESS_INFORMATION started{};
-        if (!::CreateProcessW(explorer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &started))
-            return;
-        // Not waited for.
-        win32::UniqueHandle thread{started.hThread};
-        win32::UniqueHandle process{started.hProcess};
+        win32::StartExplorer(ExplorerFolder(Product().programFolder, label,
+                                            win32::PathExists(JoinPath(Product().programFolder, label))));
     }
 };
 

@@ -7,6 +7,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace credits;
+
 using namespace ui;
 
 constexpr Colour kBlue = 0x00D87327;
@@ -39,17 +41,17 @@ constexpr ControlDesign kControls[] = {
     {.name = L"CMD_EN", .kind = ControlKind::PictureBox, .id = kIdFlagEnglish, .place = {960, 3000, 690, 450},
      .tabIndex = 2, .caption = L"English", .picture = L"FLAG_EN", .flatBorder = true, .tabStop = true},
     {.name = L"CMD_EXIT", .kind = ControlKind::CommandButton, .id = kIdExit, .place = {240, 3600, 6915, 495},
-     .tabIndex = 1, .isDefault = true},
+     .tabIndex = 1, .isDefault = true, .closes = true},
 };
 
 constexpr MenuItemDesign kMainItems[] = {
-    {L"CMD_WEB", kIdMenuBlog, L"My Personal Blogger"},
-    {L"CMD_FB", kIdMenuFacebook, L"My Personal Facebook"},
-    {L"CMD_YT", kIdMenuYoutube, L"My Personal Youtube Channel"},
-    {L"CMD_BLOG", kIdMenuAboutMe, L"> More info about me"},
+    {L"CMD_WEB", kIdMenuBlog, L"My Personal Blogger", address::kAuthorBlog},
+    {L"CMD_FB", kIdMenuFacebook, L"My Personal Facebook", address::kAuthorFacebook},
+    {L"CMD_YT", kIdMenuYoutube, L"My Personal Youtube Channel", address::kAuthorYoutube},
+    {L"CMD_BLOG", kIdMenuAboutMe, L"> More info about me", address::kAuthorAboutMe},
 };
 
-constexpr MenuDesign kMenus[] = {{L"C1", kIdMenuMain, L"MAIN", kMainItems}};
+constexpr MenuDesign kMenus[] = {{L"C1", kIdMenuMain, kMainItems}};
 
 constexpr WindowDesign kCredits{.name = L"FRM_OLDCREDIT",
                                 .className = L"TolvaroCredits",
@@ -62,7 +64,7 @@ constexpr WindowDesign kCredits{.name = L"FRM_OLDCREDIT",
                                 .menus = kMenus,
                                 .minimiseBox = false,
                                 .maximiseBox = false,
-                                .start = StartPosition::CentreOwner};
+                                .icons = L"ZHELVIK"};
 
 constexpr CreditsTexts kEnglish{
     .memoryLeadIn = L"From past to future. Nostalgia 2003-2010 , Today is : ",
@@ -140,13 +142,9 @@ std::wstring CreditText(const CreditsTexts& texts) {
 }
 
 std::optional<std::wstring_view> PageOfMenuItem(int id) {
-    switch (id) {
-        case kIdMenuBlog: return address::kAuthorBlog;
-        case kIdMenuFacebook: return address::kAuthorFacebook;
-        case kIdMenuYoutube: return address::kAuthorYoutube;
-        case kIdMenuAboutMe: return address::kAuthorAboutMe;
-    }
-    return std::nullopt;
+    const MenuItemDesign* item = FindMenuItem(kCredits, id);
+    if (!item || item->page.empty()) return std::nullopt;
+    return item->page;
 }
 
 }  // namespace tolvaro::dialogs

@@ -8,6 +8,7 @@
 
 namespace tolvaro::dialogs {
 
+namespace credits {
 enum CreditsId : int {
     kIdHeader = 200,  // LBL_HEADER
     kIdRuleTop,       // Shape2
@@ -25,6 +26,7 @@ enum CreditsId : int {
     kIdMenuYoutube,   // CMD_YT
     kIdMenuAboutMe,   // CMD_BLOG
 };
+}  // namespace credits
 
 const ui::WindowDesign& CreditsDesign();
 

@@ -11,6 +11,8 @@
 namespace tolvaro::dialogs {
 namespace {
 
+using namespace credits;
+
 CalendarDate Today() {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
@@ -31,10 +33,7 @@ public:
     void ShowMalayCredits() { ShowCredits(MalayCredits()); }
 
 private:
-    void OnLoad() override {
-        SetIcons(L"ZHELVIK");
-        ShowEnglishCredits();
-    }
+    void OnLoad() override { ShowEnglishCredits(); }
 
     // The clock is read at each call, so every switch of language brings the memory line up to date.
     void ShowCredits(const CreditsTexts& texts) {
@@ -49,9 +48,7 @@ private:
         switch (id) {
             case kIdFlagEnglish: ShowEnglishCredits(); return;
             case kIdFlagMalay: ShowMalayCredits(); return;
-            case kIdExit: Close(); return;
         }
-        if (const auto page = PageOfMenuItem(id)) ui::OpenPage(*page);
     }
 
     void OnMouse(int id, ui::MouseEvent event, ui::MouseButton button, POINT screen) override {

@@ -1,7 +1,13 @@
 #include "dialogs/donation_design.h"
 
+#include <iterator>
+
+#include "dialogs/web_addresses.h"
+
 namespace tolvaro::dialogs {
 namespace {
+
+using namespace donation;
 
 using namespace ui;
 
@@ -35,14 +41,16 @@ constexpr ControlDesign kControls[] = {
      .backColour = kOrange, .foreColour = kWhite},
     {.name = L"TXT_DONATION", .kind = ControlKind::TextBox, .id = kIdDonationText, .container = kIdTermsArea,
      .place = {120, 360, 5415, 2655}, .tabIndex = 5, .font = kTahoma, .multiLine = true, .readOnly = true,
-     .verticalScroll = true},
+     .verticalScroll = true, .pieces = DonationTextPieces},
     {.name = L"CMDPAYPAL", .kind = ControlKind::CommandButton, .id = kIdPayPal, .container = kIdTermsArea,
-     .place = {120, 3120, 2700, 500}, .tabIndex = 8, .caption = L"Paypal Donation Webpage", .font = kArialBold},
+     .place = {120, 3120, 2700, 500}, .tabIndex = 8, .caption = L"Paypal Donation Webpage", .font = kArialBold,
+     .page = address::kPayPalDonation},
     {.name = L"CMDCOFFE", .kind = ControlKind::CommandButton, .id = kIdCoffee, .container = kIdTermsArea,
-     .place = {2880, 3120, 2700, 500}, .tabIndex = 9, .caption = L"Buy Me a Coffee", .font = kArialBold},
+     .place = {2880, 3120, 2700, 500}, .tabIndex = 9, .caption = L"Buy Me a Coffee", .font = kArialBold,
+     .page = address::kBuyMeACoffee},
     {.name = L"CMDLATER", .kind = ControlKind::CommandButton, .id = kIdLater, .container = kIdTermsArea,
      .place = {120, 3720, 5480, 500}, .tabIndex = 7, .caption = L"Thank you i will donate later", .font = kArialBold,
-     .isDefault = true},
+     .isDefault = true, .closes = true},
 };
 
 constexpr WindowDesign kDonation{.name = L"FRM_DONATION",
@@ -55,7 +63,7 @@ constexpr WindowDesign kDonation{.name = L"FRM_DONATION",
                                  .controls = kControls,
                                  .minimiseBox = true,
                                  .maximiseBox = false,
-                                 .start = StartPosition::CentreOwner};
+                                 .icons = L"ZDONATE"};
 
 constexpr std::wstring_view kPieces[] = {
     L"We are always committed to providing our support by developing some great software for users out there.",
@@ -75,5 +83,14 @@ constexpr std::wstring_view kPieces[] = {
 
 const WindowDesign& DonationDesign() { return kDonation; }
 std::span<const std::wstring_view> DonationPieces() { return kPieces; }
+
+std::vector<std::wstring> DonationTextPieces() {
+    std::vector<std::wstring> pieces;
+    for (std::size_t i = 0; i < std::size(kPieces); ++i) {
+        pieces.emplace_back(kPieces[i]);
+        if (i + 1 < std::size(kPieces)) pieces.back() += kDonationBreak;
+    }
+    return pieces;
+}
 
 }  // namespace tolvaro::dialogs

@@ -7,18 +7,22 @@
 #include "controls/banner_control.h"
 #include "controls/property_bag.h"
 #include "controls/status_line_control.h"
+#include "dialogs/dialogs.h"
 #include "engine/programmes.h"
 #include "main_window/net_tweak_design.h"
 #include "main_window/result_text.h"
 #include "main_window/taskbar_progress.h"
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
-#include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::main_window {
+
+// The main window is written in the kit's terms.
+using namespace ui;
+
 namespace {
 
 class NetTweak final : public ui::DesignedWindow, public ILogOffOffer, public engine::ISnapshotConsent {
@@ -38,21 +42,21 @@ public:
     bool ResetWithoutSnapshot(const std::wstring& why) override { return Ask(SnapshotQuestion(why)); }
 
 private:
-    // Load, in this order: centre, icons, caption.
+    // Centred and given its icons by the kit, it takes its caption.
     void OnLoad() override {
-        CentreOnScreen();
-        SetIcons(L"SETICO");
         SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
         taskbar_.Attach(hwnd());
     }
 
-    HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) override {
-        if (control.kind == ControlKind::HeaderBanner) return banner_.CreateAsChild(container, control.id, place);
-        if (control.kind != ControlKind::StatusLine) return nullptr;
-        HWND line = status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom});
+    ui::CustomControl* CreateCustomControl(const ControlDesign& control, HWND container,
+                                           const PixelRect& place) override {
+        if (control.id == kIdBanner) return banner_.CreateAsChild(container, control.id, place) ? &banner_ : nullptr;
+        if (control.id != kIdStatusLine) return nullptr;
+        if (!status_.Create(container, control.id, RECT{place.left, place.top, place.right, place.bottom}))
+            return nullptr;
         // The design saves its text and no colour: the control's own default, the button face.
         status_.ReadProperties(controls::PropertyBag{{L"subcaption", std::wstring(control.caption)}});
-        return line;
+        return &status_;
     }
 
     void OnMouse(int id, MouseEvent event, MouseButton, POINT) override {
@@ -80,7 +84,7 @@ private:
             if (running_ == 0) Close();
             return;
         }
-        const bool elevated = win32::deferred::IsUserAnAdmin() != FALSE;
+        const bool elevated = win32::IsAdministrator();
         Tell(BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
         if (report.stopped) status_.SetSubCaption(kResetStoppedStatus);
         else if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
@@ -121,7 +125,11 @@ private:
     }
 
     controls::StatusLineControl status_;
-    controls::BannerControl banner_;
+    // The banner's picture and title open About, its donate picture the donation dialog.
+    controls::BannerControl banner_{[](controls::BannerControl::Press press) {
+        if (press == controls::BannerControl::Press::About) dialogs::ShowAbout();
+        else dialogs::ShowDonation();
+    }};
     TaskbarProgress taskbar_;
     engine::ProgressAccount progress_{taskbar_};  // the programmes' steps, on the taskbar button
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause

@@ -1,6 +1,10 @@
 #include "main_window/net_tweak_design.h"
 
 namespace tolvaro::main_window {
+
+// The main window is written in the kit's terms.
+using namespace ui;
+
 namespace {
 
 constexpr Colour kGreen = 0x0000C000;
@@ -9,7 +13,7 @@ constexpr FontDesign kArialBold{L"Arial", 8.25, true};
 
 // Top to bottom; the tab order is on purpose not the order on the screen.
 constexpr ControlDesign kControls[] = {
-    {.name = L"VESTORA1", .kind = ControlKind::HeaderBanner, .id = kIdBanner, .place = {0, 0, 7440, 795},
+    {.name = L"VESTORA1", .kind = ControlKind::Custom, .id = kIdBanner, .place = {0, 0, 7440, 795},
      .tabIndex = 0},
     {.name = L"Picture1", .kind = ControlKind::PictureBox, .id = kIdPicture, .place = {0, 795, 7440, 2880},
      .tabIndex = 2, .backColour = kWhite},
@@ -25,7 +29,7 @@ constexpr ControlDesign kControls[] = {
     {.name = L"CMD_TWEAK", .kind = ControlKind::CommandButton, .id = kIdTweak, .container = kIdPicture,
      .place = {120, 2160, 7095, 500}, .tabIndex = 3, .caption = L"Run All Command "},
     // Its caption is its saved text; it saves no colour, so it keeps its own, the button face.
-    {.name = L"CTLSTATUSBAR1", .kind = ControlKind::StatusLine, .id = kIdStatusLine, .place = {0, 3675, 7440, 495},
+    {.name = L"CTLSTATUSBAR1", .kind = ControlKind::Custom, .id = kIdStatusLine, .place = {0, 3675, 7440, 495},
      .tabIndex = 1, .caption = kWaitingTask},
 };
 
@@ -37,7 +41,8 @@ constexpr WindowDesign kNetTweak{.name = L"NET_TWEAK",
                                  .backColour = kWhite,
                                  .font = kArial,
                                  .controls = kControls,
-                                 .minimiseBox = true};
+                                 .minimiseBox = true,
+                                 .icons = L"SETICO"};
 
 constexpr ResetCommand kResetCommands[] = {
     {kIdResetCmd, L"Are you sure to run all network reset tools", L"Windows Network Reset Tools done",

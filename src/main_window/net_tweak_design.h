@@ -8,9 +8,6 @@
 
 namespace tolvaro::main_window {
 
-// The main window is written in the kit's terms.
-using namespace ui;
-
 // Control ids; none is IDOK (1) or IDCANCEL (2): the window has no default or cancel button.
 enum NetTweakId : int {
     kIdBanner = 100,      // VESTORA1
@@ -23,7 +20,7 @@ enum NetTweakId : int {
     kIdStatusLine = 107,  // CTLSTATUSBAR1
 };
 
-const WindowDesign& NetTweakDesign();
+const ui::WindowDesign& NetTweakDesign();
 
 inline constexpr std::wstring_view kCaptionSuffix = L" : Main Menu";
 // The status line's saved text, shown as stored until the first write.

@@ -21,6 +21,33 @@ inline std::wstring TrimBlanks(std::wstring_view text) {
     return std::wstring(text.substr(first, last - first + 1));
 }
 
+// One argument of a command line as the usual argument rules read it back:
+// in quotes, with the backslashes before a quote (and at the end) doubled.
+inline std::wstring QuoteArgument(std::wstring_view argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count as such unless a quote follows them.
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');  // before the closing quote
+    quoted += L'"';
+    return quoted;
+}
+
+// Explorer's command line, its program named in full, the folder quoted.
+inline std::wstring ExplorerCommandLine(std::wstring_view explorerPath, std::wstring_view folder) {
+    std::wstring line = QuoteArgument(explorerPath);
+    if (!folder.empty()) line += L" " + QuoteArgument(folder);
+    return line;
+}
+
 inline std::wstring Quoted(std::wstring_view text) {
     std::wstring quoted;
     quoted.reserve(text.size() + 2);

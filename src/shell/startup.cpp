@@ -1,13 +1,13 @@
 #include "shell/startup.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
 #include "platform/win32/debug_log.h"
 #include "shell/dispatch.h"
 #include "shell/shortcut_installer.h"
+#include "ui/common_controls.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::shell {
@@ -33,13 +33,8 @@ public:
 
 }  // namespace
 
-void EnableCommonControls() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    TOLVARO_LOG_IF_FALSE(::InitCommonControlsEx(&controls));
-}
-
 bool ShowMainWindow() {
-    EnableCommonControls();
+    ui::EnableCommonControls();
     main_window::ShowNetTweak();
     return AWindowIsOpen();
 }

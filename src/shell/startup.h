@@ -7,6 +7,5 @@ namespace tolvaro::shell {
 int StartUp();
 // True when the main window is open.
 bool ShowMainWindow();
-void EnableCommonControls();
 
 }  // namespace tolvaro::shell

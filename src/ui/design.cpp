@@ -44,6 +44,13 @@ const MenuDesign* FindMenu(const WindowDesign& window, int id) {
     return nullptr;
 }
 
+const MenuItemDesign* FindMenuItem(const WindowDesign& window, int id) {
+    for (const auto& menu : window.menus)
+        for (const auto& item : menu.items)
+            if (item.id == id) return &item;
+    return nullptr;
+}
+
 FontDesign EffectiveFont(const WindowDesign& window, const ControlDesign& control) {
     for (const ControlDesign* c = &control; c; c = FindControl(window, c->container))
         if (c->font) return *c->font;

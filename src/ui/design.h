@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,8 +65,7 @@ enum class ControlKind {
     Image,         // a picture that holds nothing
     TextBox,
     Shape,         // a rectangle, used as a rule
-    HeaderBanner,  // made by the window itself
-    StatusLine,    // made by the window itself
+    Custom,        // made by the window itself (a CustomControl): it lays itself out
 };
 
 enum class Align { Left, Centre, Right };
@@ -105,23 +105,26 @@ struct ControlDesign {
     // Command buttons.
     bool isDefault = false;  // pressed by Enter when no other command button has the focus
     bool mouseOnly = false;  // reacts to the mouse alone: no click, nothing on Enter or Space
+    // What a click does before the window's OnClick: opens a web page, or closes the window.
+    std::wstring_view page;
+    bool closes = false;
+    // Text boxes: the text, put in at the caret piece by piece as the window loads.
+    std::vector<std::wstring> (*pieces)() = nullptr;
 };
 
 struct MenuItemDesign {
     std::wstring_view name;
     int id;  // its click reaches the window like a control's
     std::wstring_view caption;
+    std::wstring_view page = {};  // opened when it is chosen
 };
 
 // A menu that is not visible gives the window no menu bar: it is only popped up.
 struct MenuDesign {
     std::wstring_view name;
     int id;
-    std::wstring_view caption;
     std::span<const MenuItemDesign> items;
 };
-
-enum class StartPosition { CentreScreen, CentreOwner };
 
 struct WindowDesign {
     std::wstring_view name;
@@ -136,8 +139,8 @@ struct WindowDesign {
     // A fixed single border that cannot be resized, and these caption buttons.
     bool minimiseBox = true;
     bool maximiseBox = false;
-    // Without an owner window, centred on its owner means centred on the screen.
-    StartPosition start = StartPosition::CentreScreen;
+    // The icon group of the resources the window shows as its icons; none for a window made of parts.
+    const wchar_t* icons = nullptr;
 };
 
 // Rounded to the nearest pixel.
@@ -157,6 +160,8 @@ int CentredStart(int screen, int outer);
 
 const ControlDesign* FindControl(const WindowDesign& window, int id);
 const MenuDesign* FindMenu(const WindowDesign& window, int id);
+// The item of any of the window's menus with that id, or null.
+const MenuItemDesign* FindMenuItem(const WindowDesign& window, int id);
 // The font a control is drawn with: its own, else its container's, else the window's.
 FontDesign EffectiveFont(const WindowDesign& window, const ControlDesign& control);
 // The controls in keyboard (tab) order, the order in which they are created.

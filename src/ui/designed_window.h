@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
+#include "ui/custom_control.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
+#include "ui/gdi.h"
+#include "ui/gdi_cache.h"
 #include "ui/message_box.h"
+#include "ui/picture_control.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::ui {
@@ -24,11 +28,11 @@ namespace tolvaro::ui {
 enum class MouseEvent { Down, Up, Move };
 enum class MouseButton { None, Left, Right, Middle };
 
-class PictureControl;
-
-COLORREF ToColorRef(Colour colour);
-
-class DesignedWindow : public WindowBase<DesignedWindow> {
+// Its parts live in files by what they do: the window, its messages and its
+// controls (designed_window.cpp); frame, placement and DPI (window_frame.cpp);
+// keys, focus and mouse (keyboard_and_mouse.cpp); backgrounds and colours
+// (backgrounds.cpp); tooltips (tooltips.cpp); pictures (picture_control.h).
+class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
     virtual ~DesignedWindow();
@@ -59,9 +63,8 @@ public:
     void SetPicture(int id, std::wstring_view resource);
     void SetTooltip(int id, std::wstring_view text);
     // The window's icons, from an icon group of the resources at the sizes of
-    // its DPI; picked again when the DPI changes.
+    // its DPI; picked again when the DPI changes. The design's are set as it loads.
     void SetIcons(const wchar_t* group);
-    void CentreOnScreen();
     // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
     void PopUpMenu(int menuId, POINT screen);
 
@@ -76,13 +79,14 @@ public:
 protected:
     // Load: after the controls are built and before the window is shown.
     virtual void OnLoad() {}
-    // A click on a command button, picture, label or menu item.
+    // A click on a command button, picture, label or menu item, after what
+    // its design says a click does (a page opened, the window closed).
     virtual void OnClick(int id) { (void)id; }
     virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
         (void)id, (void)event, (void)button, (void)screen;
     }
-    // Makes the controls that the window makes itself (status line, banner).
-    virtual HWND CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
+    // Makes a control of kind Custom at that place in its container; null when it has none.
+    virtual CustomControl* CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
         (void)control, (void)container, (void)place;
         return nullptr;
     }
@@ -93,12 +97,14 @@ protected:
     }
     // After the controls stand at their places at a new DPI: for what a
     // window lays out from more than its twips (the frame's width, say).
-    virtual void OnDpiChanged() {}
-    int Dpi() const { return dpi_; }
+    virtual void OnDpiApplied() {}
+    int Dpi() const override { return dpi_; }
+    // Everything at that DPI: fonts, places, layouts, icons. A top-level
+    // window first takes the place suggested (none for a window made of parts).
+    void ApplyDpi(int dpi, const RECT* suggested);
 
 private:
     friend class WindowBase<DesignedWindow>;
-    friend class PictureControl;
     struct Built;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -106,7 +112,9 @@ private:
                                         DWORD_PTR self);
     void OnCreate();
     void FitClientArea();
-    void OnDpiChange(int dpi, const RECT* suggested);
+    void CentreOnScreen();
+    void FillTextPieces();
+    void Click(int id);
     void OnDestroy();
     void BuildControls();
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
@@ -124,11 +132,12 @@ private:
     const Built* FindId(int id) const;
     Built* FindId(int id);
     HBRUSH ContainerBrush(const Built& built) const;
-    HBRUSH BackBrush(HWND area) const;  // the window's or a control's own background
-    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
+    HBRUSH BackBrush(HWND area) const override;  // the window's or a control's own background
+    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const override;
+    HWND CommandWindow() const override { return hwnd_; }
     bool EraseBackground(HWND area, HDC dc) const;
-    HFONT FontFor(const FontDesign& font);
-    HBRUSH BrushFor(Colour colour);
+    HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
+    HBRUSH BrushFor(Colour colour) { return gdi_.Brush(colour); }
 
     const WindowDesign& design_;
     bool child_ = false;
@@ -139,27 +148,7 @@ private:
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     std::vector<Built> controls_;
-    std::vector<std::pair<FontDesign, win32::UniqueGdiObject>> fonts_;
-    std::vector<std::pair<Colour, win32::UniqueGdiObject>> brushes_;
-};
-
-// Pictures, picture boxes, images and shapes: child windows that paint
-// themselves; a picture box holds controls and passes their requests on.
-class PictureControl : public WindowBase<PictureControl> {
-public:
-    PictureControl(DesignedWindow& owner, const ControlDesign& design);
-    HWND Create(HWND container, const PixelRect& place);
-    void Load(std::wstring_view resource);
-
-private:
-    friend class WindowBase<PictureControl>;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint(HDC dc);
-
-    DesignedWindow& owner_;
-    const ControlDesign& design_;
-    win32::UniqueGdiObject bitmap_;
-    SIZE bitmapSize_{};
+    GdiCache gdi_;
 };
 
 struct DesignedWindow::Built {
@@ -168,6 +157,7 @@ struct DesignedWindow::Built {
     HBRUSH back;  // null: the kind's default
     ExactTwipRect place;  // where it stands now, in its container
     std::unique_ptr<PictureControl> picture;
+    CustomControl* custom;  // the window's own, for kind Custom
 };
 
 }  // namespace tolvaro::ui

@@ -1,5 +1,7 @@
 #include "ui/dpi.h"
 
+#include "platform/win32/unique_handle.h"
+
 namespace tolvaro::ui {
 namespace {
 
@@ -18,9 +20,8 @@ int WindowDpi(HWND window) {
         const UINT dpi = getDpiForWindow(window);
         if (dpi > 0) return static_cast<int>(dpi);
     }
-    HDC dc = ::GetDC(window);
-    const int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 0;
-    if (dc) ::ReleaseDC(window, dc);
+    const win32::WindowDc dc(window);
+    const int dpi = dc ? ::GetDeviceCaps(dc.get(), LOGPIXELSY) : 0;
     return dpi > 0 ? dpi : 96;
 }
 

@@ -9,8 +9,7 @@
 namespace tolvaro::ui {
 
 // Newer than the Windows the program is built for, so not in its headers.
-inline constexpr UINT kDpiChangedMessage = 0x02E0;             // WM_DPICHANGED
-inline constexpr UINT kDpiChangedAfterParentMessage = 0x02E3;  // WM_DPICHANGED_AFTERPARENT
+inline constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED
 
 // The window's DPI: its own where Windows tells it, else the screen's.
 int WindowDpi(HWND window);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
 
 namespace tolvaro::ui {
@@ -27,7 +28,10 @@ int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text) {
 
 void OpenPage(std::wstring_view address) {
     const std::wstring file(address);
-    win32::deferred::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Above 32 is success; at or below, the cause is in the last error too.
+    const auto result = reinterpret_cast<INT_PTR>(
+        win32::deferred::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32) TOLVARO_LOG_ERROR(L"ShellExecuteW open " + file, ::GetLastError());
 }
 
 }  // namespace tolvaro::ui

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 
 namespace tolvaro::ui {
@@ -19,7 +20,10 @@ inline void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT sty
     wc.hInstance = win32::ModuleInstance();
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
-    ::RegisterClassExW(&wc);
+    if (!::RegisterClassExW(&wc)) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_CLASS_ALREADY_EXISTS) TOLVARO_LOG_ERROR(L"RegisterClassExW " + std::wstring(name), error);
+    }
 }
 
 // What a window shows as its text, for those who read it (screen readers, tests).
@@ -44,8 +48,9 @@ protected:
     HWND CreateAs(const wchar_t* className, UINT classStyle, DWORD exStyle, DWORD style, const wchar_t* caption,
                   int x, int y, int width, int height, HWND parent, HMENU menuOrId) {
         RegisterWindowClass(className, WindowProc, classStyle);
-        ::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
-                          win32::ModuleInstance(), static_cast<T*>(this));
+        if (!::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
+                               win32::ModuleInstance(), static_cast<T*>(this)))
+            TOLVARO_LOG_ERROR(L"CreateWindowExW " + std::wstring(className), ::GetLastError());
         return hwnd_;
     }
 

@@ -82,14 +82,16 @@ TEST(StatusLineLayout, AControlNarrowerThan300TwipsLeavesTheLabelWidthButStillSe
     EXPECT_DOUBLE_EQ(layout.ruleEnd, 225);
 }
 
+// The status line measures with the kit's arithmetic.
 TEST(Twips, ConvertAtTheDisplaysDpi) {
-    EXPECT_EQ(TwipsToPixels(7440, 96), 496);
-    EXPECT_EQ(TwipsToPixels(100, 96), 7);
-    EXPECT_EQ(TwipsToPixels(7140, 144), 714);
-    EXPECT_DOUBLE_EQ(PixelsToTwips(33, 96), 495);
-    EXPECT_EQ(FontHeightForPoints(8.25, 96), -11);
-    EXPECT_EQ(SystemColourIndex(0x8000000F), 15);
-    EXPECT_FALSE(SystemColourIndex(0x00FF00));
+    EXPECT_EQ(ui::TwipsToPixels(7440.0, 96), 496);
+    EXPECT_EQ(ui::TwipsToPixels(100.0, 96), 7);
+    EXPECT_EQ(ui::TwipsToPixels(7140.0, 144), 714);
+    EXPECT_DOUBLE_EQ(ui::PixelsToTwips(33, 96), 495);
+    EXPECT_EQ(ui::FontHeightPixels(kLabelFont.points, 96), -11);
+    EXPECT_TRUE(ui::IsSystemColour(0x8000000F));
+    EXPECT_EQ(ui::SystemColourIndex(0x8000000F), 15);
+    EXPECT_FALSE(ui::IsSystemColour(0x00FF00));
 }
 
 }  // namespace

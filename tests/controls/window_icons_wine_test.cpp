@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/window_icons.h"
+#include "ui/window_icons.h"
 #include "platform/win32/unique_handle.h"
 
-namespace tolvaro::controls {
+namespace tolvaro::ui {
 namespace {
 
 constexpr const wchar_t* kGroups[] = {L"SETICO", L"ZMYVMOOR", L"ZDONATE", L"ZHELVIK"};
@@ -131,4 +131,4 @@ TEST_F(WindowIconsOnWine, AWindowWithoutOwnerIsItsOwnTopOwnerAndGetsTheIconsTwic
 }
 
 }  // namespace
-}  // namespace tolvaro::controls
+}  // namespace tolvaro::ui

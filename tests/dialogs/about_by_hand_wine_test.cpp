@@ -28,7 +28,7 @@ TEST_P(BuildDateInLocale, IsReadAndWrittenInTheUsersSettings) {
     ASSERT_TRUE(run.StartInLocale(exe, Quoted() + L" /about", GetParam().locale));
     about = run.WaitForWindow(kAboutCaption, 20000);
     ASSERT_TRUE(about);
-    EXPECT_EQ(Text(kIdBuildDate), GetParam().line);
+    EXPECT_EQ(Text(about::kIdBuildDate), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BuildDateInLocale,
@@ -41,18 +41,18 @@ using AboutByHand = AboutTest;
 
 TEST_F(AboutByHand, ThePicturesLeftClickGivesTheHintAndARightPressTheCreditsDialog) {
     ASSERT_TRUE(StartAbout());
-    ASSERT_TRUE(run.ClickWith(Control(kIdProductPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(about::kIdProductPicture), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(about, L"Right click again on me , and see the hidden dialog."));
-    ASSERT_TRUE(run.MouseDown(Control(kIdProductPicture), rig::MouseButton::Right));
+    ASSERT_TRUE(run.MouseDown(Control(about::kIdProductPicture), rig::MouseButton::Right));
     EXPECT_TRUE(CaptionBecomes(about, kAboutCaption));
     HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
     EXPECT_TRUE(credits);
-    EXPECT_TRUE(run.MouseUp(Control(kIdProductPicture), rig::MouseButton::Right));
+    EXPECT_TRUE(run.MouseUp(Control(about::kIdProductPicture), rig::MouseButton::Right));
 }
 
 TEST_F(AboutByHand, CloseOpensTheCreditsOnARightClickClosesOnALeftPressAndIgnoresTheKeys) {
     ASSERT_TRUE(StartAbout());
-    HWND close = Control(kIdCloseButton);
+    HWND close = Control(about::kIdCloseButton);
     ASSERT_TRUE(run.ClickWith(close, rig::MouseButton::Right));
     HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
     ASSERT_TRUE(credits);
@@ -83,7 +83,7 @@ TEST_F(AboutByHand, TheServerMenuSetsAServerAndSaysWhichWithNoIcon) {
     ASSERT_TRUE(StartAbout());
     const std::pair<int, const wchar_t*> items[] = {{2, L"Secondary Mirror Server"}, {1, L"Default Vestmoor Server"}};
     for (const auto& [place, caption] : items) {
-        ASSERT_TRUE(run.MouseDown(Control(kIdUpdaterButton), rig::MouseButton::Left));
+        ASSERT_TRUE(run.MouseDown(Control(about::kIdUpdaterButton), rig::MouseButton::Left));
         HWND menu = run.WaitForPopupMenu(5000);
         ASSERT_TRUE(menu);
         ASSERT_TRUE(run.ChoosePopupMenuItem(menu, place));
@@ -102,7 +102,7 @@ TEST_F(AboutByHand, TheServerMenuSetsAServerAndSaysWhichWithNoIcon) {
 TEST_F(AboutByHand, TheAccountPictureTellsTheAdministratorStatus) {
     ASSERT_TRUE(StartAbout());
     const bool administrator = ::IsUserAnAdmin() != FALSE;
-    ASSERT_TRUE(run.ClickWith(Control(kIdAccount), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(about::kIdAccount), rig::MouseButton::Left));
     auto box = NextBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, administrator ? L"This user is an administrator" : L"This user is not an administrator");
@@ -112,12 +112,12 @@ TEST_F(AboutByHand, TheAccountPictureTellsTheAdministratorStatus) {
 
 TEST_F(AboutByHand, TheLinksOpenTheirPagesAndThePathOpensExplorerFromTheWindowsFolderOnTheProgramFolder) {
     ASSERT_TRUE(StartAbout());
-    for (int id : {kIdWebsite, kIdBlog, kIdDevMalaysia}) ASSERT_TRUE(run.ClickWith(Control(id), rig::MouseButton::Left));
+    for (int id : {about::kIdWebsite, about::kIdBlog, about::kIdDevMalaysia}) ASSERT_TRUE(run.ClickWith(Control(id), rig::MouseButton::Left));
     const std::vector<std::wstring> pages{std::wstring(address::kMakerWebsite), std::wstring(address::kMakerBlog),
                                           std::wstring(address::kMalaysiaArticle)};
     EXPECT_EQ(rig::WaitForOpenedPages(log, 3), pages);
 
-    ASSERT_TRUE(run.ClickWith(Control(kIdProgramPath), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(about::kIdProgramPath), rig::MouseButton::Left));
     std::vector<rig::Record> explorers;
     for (int i = 0; i < 500 && explorers.empty(); ++i) {
         for (auto& start : rig::RecordsOf(log, L"start"))

@@ -127,17 +127,17 @@ TEST(ProgramFolder, TheLabelsOwnFolderUnlessThePathJoinedToTheFolderExists) {
 }
 
 TEST(ServerMenu, EachItemSetsItsPlainHttpAddressAndNamesItself) {
-    EXPECT_EQ(ServerChosenMessage(kIdServerDefault), L"Success set to Server : Default Vestmoor Server");
-    EXPECT_EQ(ServerChosenMessage(kIdServerMirror), L"Success set to Server : Secondary Mirror Server");
-    for (int id : {kIdServerDefault, kIdServerMirror}) {
+    EXPECT_EQ(ServerChosenMessage(about::kIdServerDefault), L"Success set to Server : Default Vestmoor Server");
+    EXPECT_EQ(ServerChosenMessage(about::kIdServerMirror), L"Success set to Server : Secondary Mirror Server");
+    for (int id : {about::kIdServerDefault, about::kIdServerMirror}) {
         const std::wstring_view address = ServerAddress(id);
         EXPECT_EQ(address.substr(0, 7), L"http://");
         EXPECT_TRUE(address.ends_with(L"/download/PIVLET.EXE"));
     }
-    EXPECT_NE(ServerAddress(kIdServerDefault), ServerAddress(kIdServerMirror));
+    EXPECT_NE(ServerAddress(about::kIdServerDefault), ServerAddress(about::kIdServerMirror));
     EXPECT_EQ(UpdaterDownloadUrl(), L"");
-    SetUpdaterDownloadUrl(ServerAddress(kIdServerMirror));
-    EXPECT_EQ(UpdaterDownloadUrl(), ServerAddress(kIdServerMirror));
+    SetUpdaterDownloadUrl(ServerAddress(about::kIdServerMirror));
+    EXPECT_EQ(UpdaterDownloadUrl(), ServerAddress(about::kIdServerMirror));
 }
 
 }  // namespace

@@ -9,26 +9,26 @@ namespace {
 
 TEST_F(AboutTest, OpensAloneWithTheInformationPanelAndTheProductsTexts) {
     ASSERT_TRUE(StartAbout());
-    EXPECT_TRUE(Shown(kIdInfoPanel));
-    EXPECT_FALSE(Shown(kIdTermsPanel));
+    EXPECT_TRUE(Shown(about::kIdInfoPanel));
+    EXPECT_FALSE(Shown(about::kIdTermsPanel));
     const std::pair<int, std::wstring> texts[] = {
-        {kIdProduct, L"Tolvaro"},
-        {kIdVersion, L"Version 1.0.812"},
-        {kIdDevCode, L"MyVestmoor:ZELQ"},
-        {kIdCompany, L"Pellorin Enterprise"},
-        {kIdComments, L"Reset network settings"},
-        {kIdAboutName, L" Tolvaro 1.0.812"},
-        {kIdAboutDescription, L"  Reset network settings"},
-        {kIdProgramPath, exe},
-        {kIdBuildDate, L"Wednesday, May 6, 2026 (05/06/2026)"},  // the tests' locale, en-US
-        {kIdHeadCopyright, L" Copyrights && Trademark"},
-        {kIdWebsite, L"https://vestmoor.example"},
+        {about::kIdProduct, L"Tolvaro"},
+        {about::kIdVersion, L"Version 1.0.812"},
+        {about::kIdDevCode, L"MyVestmoor:ZELQ"},
+        {about::kIdCompany, L"Pellorin Enterprise"},
+        {about::kIdComments, L"Reset network settings"},
+        {about::kIdName, L" Tolvaro 1.0.812"},
+        {about::kIdDescription, L"  Reset network settings"},
+        {about::kIdProgramPath, exe},
+        {about::kIdBuildDate, L"Wednesday, May 6, 2026 (05/06/2026)"},  // the tests' locale, en-US
+        {about::kIdHeadCopyright, L" Copyrights && Trademark"},
+        {about::kIdWebsite, L"https://vestmoor.example"},
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(Text(id), text) << id;
-    EXPECT_TRUE(Text(kIdCopyTrade).ends_with(L" @ MyVestmoor:ZELQ"));
+    EXPECT_TRUE(Text(about::kIdCopyTrade).ends_with(L" @ MyVestmoor:ZELQ"));
     std::wstring terms;
     for (const auto& piece : TermsPieces()) terms += piece;
-    EXPECT_EQ(Text(kIdTermsText), terms);
+    EXPECT_EQ(Text(about::kIdTermsText), terms);
     EXPECT_TRUE(::GetWindow(about, GW_OWNER) == nullptr);
     EXPECT_EQ(run.AnyVisibleWindow(), about);
     const LONG style = ::GetWindowLongW(about, GWL_STYLE);
@@ -43,16 +43,16 @@ TEST_F(AboutTest, OpensAloneWithTheInformationPanelAndTheProductsTexts) {
 TEST_F(AboutTest, TermsAndAboutInfoSwitchThePanelsAndTwiceChangesNothingMore) {
     ASSERT_TRUE(StartAbout());
     for (int pass = 0; pass < 2; ++pass) {
-        run.Click(Control(kIdTermsButton));
+        run.Click(Control(about::kIdTermsButton));
         ::Sleep(300);
-        EXPECT_TRUE(Shown(kIdTermsPanel));
-        EXPECT_FALSE(Shown(kIdInfoPanel));
+        EXPECT_TRUE(Shown(about::kIdTermsPanel));
+        EXPECT_FALSE(Shown(about::kIdInfoPanel));
     }
     for (int pass = 0; pass < 2; ++pass) {
-        run.Click(Control(kIdInfoButton));
+        run.Click(Control(about::kIdInfoButton));
         ::Sleep(300);
-        EXPECT_TRUE(Shown(kIdInfoPanel));
-        EXPECT_FALSE(Shown(kIdTermsPanel));
+        EXPECT_TRUE(Shown(about::kIdInfoPanel));
+        EXPECT_FALSE(Shown(about::kIdTermsPanel));
     }
 }
 
@@ -82,7 +82,7 @@ TEST_P(UpdaterDeletion, ReportsWhatReallyHappened) {
         ASSERT_TRUE(::SetFileAttributesW(Updater().c_str(), FILE_ATTRIBUTE_READONLY));
     }
     ASSERT_TRUE(StartAbout());
-    Activate(kIdUpdaterButton);
+    Activate(about::kIdUpdaterButton);
     auto box = NextBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text.substr(0, std::wstring_view(c.message).size()), c.message) << main_window::Describe(*box);

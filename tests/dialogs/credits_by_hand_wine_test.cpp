@@ -24,11 +24,11 @@ TEST_P(CreditsInLocale, TheMemoryLineJoinsTodaysDateWithTheLocalesSeparator) {
     ASSERT_TRUE(run.StartInLocale(TOLVARO_EXE_PATH, line, GetParam().locale));
     HWND credits = run.WaitForWindow(kEnglishCaption, 20000);
     ASSERT_TRUE(credits);
-    EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(EnglishCredits(), Today(), GetParam().separator));
+    EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(EnglishCredits(), Today(), GetParam().separator));
     // Switching the language reads the clock and the locale again.
-    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
-    EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(MalayCredits(), Today(), GetParam().separator));
+    EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(MalayCredits(), Today(), GetParam().separator));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CreditsInLocale,
@@ -41,14 +41,14 @@ using CreditsByHand = CreditsDialog;
 TEST_F(CreditsByHand, TheFlagsSwitchTheLanguageAndBack) {
     HWND credits = StartCredits();
     ASSERT_TRUE(credits);
-    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
     ExpectLanguage(credits, MalayCredits());
-    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagEnglish), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(credits, kEnglishCaption));
     ExpectLanguage(credits, EnglishCredits());
     // The flag of the language shown sets the same texts again.
-    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagEnglish), rig::MouseButton::Left));
     ::Sleep(300);
     ExpectLanguage(credits, EnglishCredits());
 }
@@ -64,22 +64,22 @@ TEST_F(CreditsByHand, ThePhotographAndTheAuthorButtonPopUpTheMenuWhoseItemsEachO
         std::wstring_view page;
     };
     const Way ways[] = {
-        {"left click on the photograph", kIdPhoto, rig::MouseButton::Left, 1, address::kAuthorBlog},
-        {"right click on the photograph", kIdPhoto, rig::MouseButton::Right, 2, address::kAuthorFacebook},
-        {"left press on Author", kIdAuthor, rig::MouseButton::Left, 3, address::kAuthorYoutube},
-        {"right press on Author", kIdAuthor, rig::MouseButton::Right, 4, address::kAuthorAboutMe},
+        {"left click on the photograph", credits::kIdPhoto, rig::MouseButton::Left, 1, address::kAuthorBlog},
+        {"right click on the photograph", credits::kIdPhoto, rig::MouseButton::Right, 2, address::kAuthorFacebook},
+        {"left press on Author", credits::kIdAuthor, rig::MouseButton::Left, 3, address::kAuthorYoutube},
+        {"right press on Author", credits::kIdAuthor, rig::MouseButton::Right, 4, address::kAuthorAboutMe},
     };
     std::vector<std::wstring> expected;
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         HWND control = Control(credits, way.control);
-        ASSERT_TRUE(way.control == kIdAuthor ? run.MouseDown(control, way.button) : run.ClickWith(control, way.button));
+        ASSERT_TRUE(way.control == credits::kIdAuthor ? run.MouseDown(control, way.button) : run.ClickWith(control, way.button));
         HWND menu = run.WaitForPopupMenu(5000);
         ASSERT_TRUE(menu);
         ASSERT_TRUE(run.ChoosePopupMenuItem(menu, way.item));
         expected.emplace_back(way.page);
         EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected);
-        if (way.control == kIdAuthor) {
+        if (way.control == credits::kIdAuthor) {
             // Let the button go away from it, where no menu comes up.
             rig::TolvaroRun::ReleaseAway(way.button);
         }
@@ -92,7 +92,7 @@ TEST_F(CreditsByHand, ThePhotographAndTheAuthorButtonPopUpTheMenuWhoseItemsEachO
 TEST_F(CreditsByHand, EnterAndSpaceOnAuthorAndEscDoNothingEnterOnAFlagCloses) {
     HWND credits = StartCredits();
     ASSERT_TRUE(credits);
-    ASSERT_TRUE(FocusComesTo(Control(credits, kIdAuthor)));
+    ASSERT_TRUE(FocusComesTo(Control(credits, credits::kIdAuthor)));
     for (WORD key : {VK_RETURN, VK_SPACE, VK_ESCAPE}) {
         ASSERT_TRUE(run.PressKey(credits, key));
         EXPECT_FALSE(run.WaitForPopupMenu(700)) << key;
@@ -100,9 +100,9 @@ TEST_F(CreditsByHand, EnterAndSpaceOnAuthorAndEscDoNothingEnterOnAFlagCloses) {
     }
     // Author, Close, then the flags: the English one first.
     ASSERT_TRUE(run.PressKey(credits, VK_TAB));
-    ASSERT_TRUE(FocusComesTo(Control(credits, kIdExit)));
+    ASSERT_TRUE(FocusComesTo(Control(credits, credits::kIdExit)));
     ASSERT_TRUE(run.PressKey(credits, VK_TAB));
-    ASSERT_TRUE(FocusComesTo(Control(credits, kIdFlagEnglish)));
+    ASSERT_TRUE(FocusComesTo(Control(credits, credits::kIdFlagEnglish)));
     ASSERT_TRUE(run.PressKey(credits, VK_RETURN));
     EXPECT_TRUE(run.WaitForExit(10000));
     EXPECT_TRUE(rig::OpenedPages(log).empty());
@@ -124,8 +124,8 @@ std::vector<COLORREF> PixelsOf(HWND window) {
 TEST_F(CreditsByHand, AFlagShowsTheFocusWhileItHasIt) {
     HWND credits = StartCredits();
     ASSERT_TRUE(credits);
-    ASSERT_TRUE(FocusComesTo(Control(credits, kIdAuthor)));
-    const HWND english = Control(credits, kIdFlagEnglish), malay = Control(credits, kIdFlagMalay);
+    ASSERT_TRUE(FocusComesTo(Control(credits, credits::kIdAuthor)));
+    const HWND english = Control(credits, credits::kIdFlagEnglish), malay = Control(credits, credits::kIdFlagMalay);
     const std::vector<COLORREF> englishAlone = PixelsOf(english), malayAlone = PixelsOf(malay);
     ASSERT_TRUE(run.PressKey(credits, VK_TAB));
     ASSERT_TRUE(run.PressKey(credits, VK_TAB));
@@ -142,7 +142,7 @@ TEST_F(CreditsByHand, AFlagShowsTheFocusWhileItHasIt) {
 TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
     HWND credits = StartHost(L"credits", kEnglishCaption);
     ASSERT_TRUE(credits);
-    ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
     ShowAgain(credits, rig::kShowCredits);
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});

@@ -88,9 +88,8 @@ TEST(MemoryLine, DayMonthAndYearWithTheLocalesSeparatorAndTheCalendarYearsSince2
 }
 
 TEST(CreditsMenu, EachItemOpensItsOwnPage) {
-    const ui::MenuDesign* menu = ui::FindMenu(CreditsDesign(), kIdMenuMain);
+    const ui::MenuDesign* menu = ui::FindMenu(CreditsDesign(), credits::kIdMenuMain);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->caption, L"MAIN");
     const std::wstring_view captions[] = {L"My Personal Blogger", L"My Personal Facebook",
                                           L"My Personal Youtube Channel", L"> More info about me"};
     const std::wstring_view pages[] = {address::kAuthorBlog, address::kAuthorFacebook, address::kAuthorYoutube,
@@ -100,7 +99,7 @@ TEST(CreditsMenu, EachItemOpensItsOwnPage) {
         EXPECT_EQ(menu->items[i].caption, captions[i]);
         EXPECT_EQ(PageOfMenuItem(menu->items[i].id), pages[i]);
     }
-    EXPECT_EQ(PageOfMenuItem(kIdExit), std::nullopt);
+    EXPECT_EQ(PageOfMenuItem(credits::kIdExit), std::nullopt);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ protected:
 
     void ExpectLanguage(HWND credits, const CreditsTexts& texts, const wchar_t* separator = L"/") {
         EXPECT_EQ(Text(credits), texts.caption);
-        EXPECT_EQ(Text(credits, kIdHeader), texts.header);
-        EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(texts, Today(), separator));
-        EXPECT_EQ(Text(credits, kIdCredit), CreditText(texts));
-        EXPECT_EQ(Text(credits, kIdExit), texts.exitCaption);
+        EXPECT_EQ(Text(credits, credits::kIdHeader), texts.header);
+        EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(texts, Today(), separator));
+        EXPECT_EQ(Text(credits, credits::kIdCredit), CreditText(texts));
+        EXPECT_EQ(Text(credits, credits::kIdExit), texts.exitCaption);
     }
     static bool CaptionBecomes(HWND credits, const std::wstring& caption) {
         return rig::TolvaroRun::WaitForText(credits, caption);

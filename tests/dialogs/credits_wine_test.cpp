@@ -12,15 +12,15 @@ TEST_F(CreditsDialog, MatzOpensItAloneInEnglishAndClosingItEndsTheProcess) {
     ASSERT_TRUE(credits);
     ExpectLanguage(credits, EnglishCredits());
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});  // no main window with it
-    EXPECT_EQ(Text(credits, kIdAuthor), L"Author");
+    EXPECT_EQ(Text(credits, credits::kIdAuthor), L"Author");
     const LONG style = ::GetWindowLongW(credits, GWL_STYLE);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(::GetWindow(credits, GW_OWNER) == nullptr);
     ExpectClientArea(credits, 7440, 4275);
     // The pictures that act as buttons are windows with a name.
-    EXPECT_EQ(Text(credits, kIdFlagMalay), L"Bahasa Melayu");
-    EXPECT_EQ(Text(credits, kIdFlagEnglish), L"English");
+    EXPECT_EQ(Text(credits, credits::kIdFlagMalay), L"Bahasa Melayu");
+    EXPECT_EQ(Text(credits, credits::kIdFlagEnglish), L"English");
 
     ::PostMessageW(credits, WM_CLOSE, 0, 0);
     ASSERT_TRUE(run.WaitForExit(10000));

@@ -12,7 +12,7 @@ using DonationByHand = DonationDialog;
 TEST_F(DonationByHand, EscDoesNothingAndEnterPressesTheDefaultButtonAsItOpens) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
-    ASSERT_TRUE(FocusComesTo(Control(donation, kIdTitleArea)));
+    ASSERT_TRUE(FocusComesTo(Control(donation, donation::kIdTitleArea)));
     ASSERT_TRUE(run.PressKey(donation, VK_ESCAPE));
     ::Sleep(500);
     EXPECT_TRUE(::IsWindowVisible(donation));
@@ -24,10 +24,10 @@ TEST_F(DonationByHand, EscDoesNothingAndEnterPressesTheDefaultButtonAsItOpens) {
 TEST_F(DonationByHand, TabFollowsTheTableAndEnterPressesTheFocusedButton) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
-    const int order[] = {kIdTitleArea, kIdDonationPicture, kIdTermsArea, kIdDonationText, kIdLater, kIdPayPal};
+    const int order[] = {donation::kIdTitleArea, donation::kIdDonationPicture, donation::kIdTermsArea, donation::kIdDonationText, donation::kIdLater, donation::kIdPayPal};
     for (int id : order) {
         ASSERT_TRUE(FocusComesTo(Control(donation, id))) << id;
-        if (id != kIdPayPal) {
+        if (id != donation::kIdPayPal) {
             ASSERT_TRUE(run.PressKey(donation, VK_TAB));
         }
     }

@@ -11,17 +11,17 @@ namespace {
 TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
-    HWND text = Control(donation, kIdDonationText);
+    HWND text = Control(donation, donation::kIdDonationText);
     EXPECT_EQ(Text(text), kDonationText);
     const LONG style = ::GetWindowLongW(donation, GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME));
     EXPECT_TRUE(::GetWindow(donation, GW_OWNER) == nullptr);
     ExpectClientArea(donation, 5715, 5130);
-    for (auto [id, caption] : {std::pair{kIdSupportTitle, L"Support us"}, {kIdSupportLine, L"Thank you,for your support."},
-                               {kIdThanksStrip, L" Thank you,for your support."},
-                               {kIdPayPal, L"Paypal Donation Webpage"}, {kIdCoffee, L"Buy Me a Coffee"},
-                               {kIdLater, L"Thank you i will donate later"}})
+    for (auto [id, caption] : {std::pair{donation::kIdSupportTitle, L"Support us"}, {donation::kIdSupportLine, L"Thank you,for your support."},
+                               {donation::kIdThanksStrip, L" Thank you,for your support."},
+                               {donation::kIdPayPal, L"Paypal Donation Webpage"}, {donation::kIdCoffee, L"Buy Me a Coffee"},
+                               {donation::kIdLater, L"Thank you i will donate later"}})
         EXPECT_EQ(Text(donation, id), caption);
 
     // Read-only but selectable and scrollable; the insertion point after the signature.
@@ -44,9 +44,9 @@ TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
 TEST_F(DonationDialog, EachDonationButtonOpensItsPageAndTheDialogStays) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
-    run.Click(Control(donation, kIdCoffee));
-    run.Click(Control(donation, kIdPayPal));
-    run.Click(Control(donation, kIdCoffee));
+    run.Click(Control(donation, donation::kIdCoffee));
+    run.Click(Control(donation, donation::kIdPayPal));
+    run.Click(Control(donation, donation::kIdCoffee));
     const std::vector<std::wstring> expected{std::wstring(address::kBuyMeACoffee),
                                              std::wstring(address::kPayPalDonation),
                                              std::wstring(address::kBuyMeACoffee)};
@@ -54,7 +54,7 @@ TEST_F(DonationDialog, EachDonationButtonOpensItsPageAndTheDialogStays) {
     ::Sleep(500);
     EXPECT_EQ(rig::OpenedPages(log), expected);
     EXPECT_TRUE(::IsWindowVisible(donation));
-    run.Click(Control(donation, kIdLater));
+    run.Click(Control(donation, donation::kIdLater));
     EXPECT_TRUE(run.WaitForExit(10000));
 }
 

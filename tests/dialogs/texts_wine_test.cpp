@@ -83,9 +83,9 @@ TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheySh
     HWND banner = TolvaroRun::Descendant(main, kIdBanner);
     ASSERT_TRUE(banner);
     ExpectDesignedTexts(banner, controls::BannerDesign(),
-                        {{controls::kIdBannerTitle, controls::TitleText(product)},
-                         {controls::kIdBannerDescription, controls::DescriptionText(product)}});
-    ExpectNamed(banner, {controls::kIdBannerPicture, controls::kIdBannerDonate});
+                        {{controls::banner::kIdTitle, controls::TitleText(product)},
+                         {controls::banner::kIdDescription, controls::DescriptionText(product)}});
+    ExpectNamed(banner, {controls::banner::kIdPicture, controls::banner::kIdDonate});
 }
 
 using AboutRead = AboutTest;
@@ -95,17 +95,17 @@ TEST_F(AboutRead, BothPanelsAnswerWithTheTextsTheDialogShowsAfterLoad) {
     ASSERT_TRUE(StartAbout());
     const AboutTexts texts = ComposeAboutTexts(win32::ReadProductIdentity(exe));
     ExpectDesignedTexts(about, AboutDesign(),
-                        {{kIdAboutName, texts.title},
-                         {kIdAboutDescription, texts.description},
-                         {kIdProduct, texts.product},
-                         {kIdVersion, texts.version},
-                         {kIdBuildDate, std::nullopt},
-                         {kIdCompany, texts.company},
-                         {kIdComments, texts.comments},
-                         {kIdDevCode, texts.devCode},
-                         {kIdCopyTrade, texts.copyTrade},
-                         {kIdProgramPath, texts.programPath}});
-    ExpectNamed(about, {kIdProductPicture, kIdAccount});
+                        {{about::kIdName, texts.title},
+                         {about::kIdDescription, texts.description},
+                         {about::kIdProduct, texts.product},
+                         {about::kIdVersion, texts.version},
+                         {about::kIdBuildDate, std::nullopt},
+                         {about::kIdCompany, texts.company},
+                         {about::kIdComments, texts.comments},
+                         {about::kIdDevCode, texts.devCode},
+                         {about::kIdCopyTrade, texts.copyTrade},
+                         {about::kIdProgramPath, texts.programPath}});
+    ExpectNamed(about, {about::kIdProductPicture, about::kIdAccount});
 }
 
 using CreditsRead = CreditsDialog;
@@ -115,11 +115,11 @@ TEST_F(CreditsRead, ItsLabelsAnswerWithTheEnglishTextsAndItsPicturesWithTheirNam
     ASSERT_TRUE(credits);
     const CreditsTexts& english = EnglishCredits();
     ExpectDesignedTexts(credits, CreditsDesign(),
-                        {{kIdHeader, std::wstring(english.header)},
-                         {kIdMemory, std::nullopt},
-                         {kIdCredit, CreditText(english)},
-                         {kIdExit, std::wstring(english.exitCaption)}});
-    ExpectNamed(credits, {kIdFlagEnglish, kIdFlagMalay, kIdPhoto});
+                        {{credits::kIdHeader, std::wstring(english.header)},
+                         {credits::kIdMemory, std::nullopt},
+                         {credits::kIdCredit, CreditText(english)},
+                         {credits::kIdExit, std::wstring(english.exitCaption)}});
+    ExpectNamed(credits, {credits::kIdFlagEnglish, credits::kIdFlagMalay, credits::kIdPhoto});
 }
 
 using DonationRead = DonationDialog;

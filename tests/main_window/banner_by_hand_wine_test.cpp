@@ -11,10 +11,6 @@
 namespace tolvaro::main_window {
 namespace {
 
-using controls::kIdBannerDescription;
-using controls::kIdBannerDonate;
-using controls::kIdBannerPicture;
-using controls::kIdBannerTitle;
 
 constexpr wchar_t kAbout[] = L"About Tolvaro";
 constexpr wchar_t kDonation[] = L"Donation";
@@ -49,12 +45,12 @@ TEST_P(LeftPress, OnThePictureOrTheTitleOpensAboutBeforeTheRelease) {
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, LeftPress, ::testing::Values(kIdBannerPicture, kIdBannerTitle),
-                         [](const auto& info) { return std::string(info.param == kIdBannerPicture ? "Picture" : "Title"); });
+INSTANTIATE_TEST_SUITE_P(Parts, LeftPress, ::testing::Values(controls::banner::kIdPicture, controls::banner::kIdTitle),
+                         [](const auto& info) { return std::string(info.param == controls::banner::kIdPicture ? "Picture" : "Title"); });
 
 TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftReleaseNothing) {
     ASSERT_TRUE(StartWithMainWindow());
-    HWND picture = Part(kIdBannerPicture);
+    HWND picture = Part(controls::banner::kIdPicture);
     ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
     EXPECT_FALSE(Opens(kAbout, 700));
     ASSERT_TRUE(run.MouseUp(picture, rig::MouseButton::Right));
@@ -62,13 +58,13 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     ASSERT_TRUE(about);
     CloseAndWait(about);
 
-    HWND title = Part(kIdBannerTitle);
+    HWND title = Part(controls::banner::kIdTitle);
     ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
     EXPECT_FALSE(Opens(kAbout, 1000));
     // The description has no handler.
-    ASSERT_TRUE(run.ClickWith(Part(kIdBannerDescription), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDescription), rig::MouseButton::Left));
     EXPECT_FALSE(Opens(kAbout, 700));
     EXPECT_EQ(Shown(kDonation), 0);
 }
@@ -76,7 +72,7 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
 // The picture has the mouse from the press on: the release beside it is its own.
 TEST_F(BannerByHand, ARightPressOnThePictureReleasedBesideItOpensAbout) {
     ASSERT_TRUE(StartWithMainWindow());
-    HWND picture = Part(kIdBannerPicture);
+    HWND picture = Part(controls::banner::kIdPicture);
     RECT place{};
     ASSERT_TRUE(::GetWindowRect(picture, &place));
     ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
@@ -90,13 +86,13 @@ TEST_F(BannerByHand, ARightPressOnThePictureReleasedBesideItOpensAbout) {
 TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
     ASSERT_TRUE(StartWithMainWindow());
     for (int click = 0; click < 2; ++click) {
-        ASSERT_TRUE(run.ClickWith(Part(kIdBannerDonate), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
         ASSERT_TRUE(Opens(kDonation));
     }
     ::Sleep(300);
     EXPECT_EQ(Shown(kDonation), 1);
     EXPECT_EQ(Shown(kAbout), 0);
-    ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(kAbout, 5000);
     ASSERT_TRUE(about);
     // The main window keeps its own icons: the dialogs have no owner to hand theirs to.
@@ -117,7 +113,7 @@ TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsFor
     ASSERT_TRUE(run.Answer(*question, IDYES));
     // Paced: the first stops are under way.
     for (int i = 0; i < 200 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
-    ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(kAbout, 10000);
     ASSERT_TRUE(about);
     CloseAndWait(about);
@@ -158,16 +154,16 @@ TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfT
     ASSERT_TRUE(StartWithMainWindow());
     const DWORD pid = ::GetProcessId(run.Process());
     const auto dialogs = [&] {
-        ASSERT_TRUE(run.ClickWith(Part(kIdBannerPicture), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
         HWND about = run.WaitForWindow(kAbout, 5000);
         ASSERT_TRUE(about);
-        HWND aboutPicture = rig::TolvaroRun::Descendant(about, dialogs::kIdProductPicture);
+        HWND aboutPicture = rig::TolvaroRun::Descendant(about, dialogs::about::kIdProductPicture);
         ASSERT_TRUE(run.ClickWith(aboutPicture, rig::MouseButton::Right));
         HWND credits = run.WaitForWindow(L"Hi.This is old credit about who is...", 5000);
         ASSERT_TRUE(credits);
         CloseAndWait(credits);
         CloseAndWait(about);
-        ASSERT_TRUE(run.ClickWith(Part(kIdBannerDonate), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
         HWND donation = run.WaitForWindow(kDonation, 5000);
         ASSERT_TRUE(donation);
         CloseAndWait(donation);

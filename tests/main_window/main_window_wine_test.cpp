@@ -10,6 +10,8 @@
 namespace tolvaro::main_window {
 namespace {
 
+using ui::TwipsToPixels;
+
 const wchar_t* const kButtonCaptions[] = {L"Run Reset Command ONLY", L"Restart Windows Services ONLY",
                                           L"Logoff Windows ONLY", L"Run All Command "};
 

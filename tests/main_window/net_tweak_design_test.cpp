@@ -9,6 +9,8 @@
 namespace tolvaro::main_window {
 namespace {
 
+using namespace ui;
+
 TEST(WindowDesign, TwipsBecomePixelsAtTheWindowsDpi) {
     struct Case { int twips; int dpi; int pixels; };
     const Case cases[] = {

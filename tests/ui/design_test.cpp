@@ -77,9 +77,9 @@ TEST(TabOrder, FollowsTheTablesAndSkipsWhatTakesNoFocus) {
 
 TEST(TabOrder, PassesOverWhatCannotTakeTheFocusNow) {
     const WindowDesign& design = dialogs::CreditsDesign();
-    const ControlDesign* exit = FindControl(design, dialogs::kIdExit);
-    const auto noExit = [](const ControlDesign& c) { return c.id != dialogs::kIdExit; };
-    EXPECT_EQ(NextInTabOrder(design, FindControl(design, dialogs::kIdAuthor), false, noExit)->name, L"CMD_EN");
+    const ControlDesign* exit = FindControl(design, dialogs::credits::kIdExit);
+    const auto noExit = [](const ControlDesign& c) { return c.id != dialogs::credits::kIdExit; };
+    EXPECT_EQ(NextInTabOrder(design, FindControl(design, dialogs::credits::kIdAuthor), false, noExit)->name, L"CMD_EN");
     // From a control that has just gone, to the first or last.
     EXPECT_EQ(NextInTabOrder(design, exit, false, noExit)->name, L"CMD_AUTHOR");
     EXPECT_EQ(NextInTabOrder(design, nullptr, true, noExit)->name, L"CMD_MY");
@@ -94,22 +94,22 @@ TEST(DefaultButton, IsTheOneTheTableMarks) {
 
 TEST(Fonts, AControlWithoutOneTakesItsContainersThenTheWindows) {
     const WindowDesign& donation = dialogs::DonationDesign();
-    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdPayPal)), (FontDesign{L"Arial", 8.25, true}));
-    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdDonationText)), (FontDesign{L"Tahoma", 8.25}));
-    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::kIdSupportTitle)),
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::donation::kIdPayPal)), (FontDesign{L"Arial", 8.25, true}));
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::donation::kIdDonationText)), (FontDesign{L"Tahoma", 8.25}));
+    EXPECT_EQ(EffectiveFont(donation, *FindControl(donation, dialogs::donation::kIdSupportTitle)),
               (FontDesign{L"Arial", 14.25, false, 178}));
     const WindowDesign& credits = dialogs::CreditsDesign();
-    EXPECT_EQ(EffectiveFont(credits, *FindControl(credits, dialogs::kIdAuthor)), (FontDesign{L"Arial", 8.25}));
+    EXPECT_EQ(EffectiveFont(credits, *FindControl(credits, dialogs::credits::kIdAuthor)), (FontDesign{L"Arial", 8.25}));
 }
 
 TEST(Pictures, TheFlagsBoxesHoldTheirPictureAndTheBorderAt96Dpi) {
     const WindowDesign& credits = dialogs::CreditsDesign();
-    for (int id : {dialogs::kIdFlagMalay, dialogs::kIdFlagEnglish}) {
+    for (int id : {dialogs::credits::kIdFlagMalay, dialogs::credits::kIdFlagEnglish}) {
         const PixelRect box = ToPixels(FindControl(credits, id)->place, 96);
         EXPECT_EQ(box.Width(), 44 + 2);
         EXPECT_EQ(box.Height(), 28 + 2);
     }
-    EXPECT_EQ(ToPixels(FindControl(credits, dialogs::kIdPhoto)->place, 96).Width(), 90);
+    EXPECT_EQ(ToPixels(FindControl(credits, dialogs::credits::kIdPhoto)->place, 96).Width(), 90);
 }
 
 }  // namespace

@@ -133,15 +133,15 @@ void ExpectMainWindowAt(HWND window, int dpi) {
     ASSERT_NE(banner, nullptr);
     const WindowDesign& parts = controls::BannerDesign();
     const TwipRect& bannerPlace = FindControl(design, main_window::kIdBanner)->place;
-    const TwipRect& picture = FindControl(parts, controls::kIdBannerPicture)->place;
-    const TwipRect& donate = FindControl(parts, controls::kIdBannerDonate)->place;
+    const TwipRect& picture = FindControl(parts, controls::banner::kIdPicture)->place;
+    const TwipRect& donate = FindControl(parts, controls::banner::kIdDonate)->place;
     const TitleBlockPlaces places = controls::LayOutBanner(
         bannerPlace.width, bannerPlace.height, picture.width, picture.height, donate.width, donate.height,
-        HeightTwips(::GetDlgItem(banner, controls::kIdBannerTitle), dpi));
+        HeightTwips(::GetDlgItem(banner, controls::banner::kIdTitle), dpi));
     SCOPED_TRACE("banner");
     ExpectLaidOut(banner, parts, dpi,
-                  TitleBlock(places, parts, controls::kIdBannerPicture, controls::kIdBannerDonate,
-                             controls::kIdBannerTitle, controls::kIdBannerDescription));
+                  TitleBlock(places, parts, controls::banner::kIdPicture, controls::banner::kIdDonate,
+                             controls::banner::kIdTitle, controls::banner::kIdDescription));
 
     const HWND status = ::GetDlgItem(window, main_window::kIdStatusLine);
     ASSERT_NE(status, nullptr);
@@ -184,16 +184,16 @@ TEST_F(DisplayScale, AboutDialog) {
     // The title block follows the outer window's width; the panels stand under the title area.
     RECT outer{};
     ::GetWindowRect(window, &outer);
-    const TwipRect& area = FindControl(design, dialogs::kIdAboutTitleArea)->place;
-    const TwipRect& picture = FindControl(design, dialogs::kIdProductPicture)->place;
-    const TwipRect& account = FindControl(design, dialogs::kIdAccount)->place;
+    const TwipRect& area = FindControl(design, dialogs::about::kIdTitleArea)->place;
+    const TwipRect& picture = FindControl(design, dialogs::about::kIdProductPicture)->place;
+    const TwipRect& account = FindControl(design, dialogs::about::kIdAccount)->place;
     const TitleBlockPlaces places = controls::LayOutTitleBlock(
         area.height, picture.width, picture.height,
         PixelsToTwips(outer.right - outer.left, dpi) - (account.width + 300), account.height,
-        HeightTwips(rig::TolvaroRun::Descendant(window, dialogs::kIdAboutName), dpi));
-    auto laidOut = TitleBlock(places, design, dialogs::kIdProductPicture, dialogs::kIdAccount, dialogs::kIdAboutName,
-                              dialogs::kIdAboutDescription);
-    for (int panel : {dialogs::kIdInfoPanel, dialogs::kIdTermsPanel})
+        HeightTwips(rig::TolvaroRun::Descendant(window, dialogs::about::kIdName), dpi));
+    auto laidOut = TitleBlock(places, design, dialogs::about::kIdProductPicture, dialogs::about::kIdAccount, dialogs::about::kIdName,
+                              dialogs::about::kIdDescription);
+    for (int panel : {dialogs::about::kIdInfoPanel, dialogs::about::kIdTermsPanel})
         laidOut[panel] = MovedTo(design, panel, 0, area.height);
     ExpectLaidOut(window, design, dpi, laidOut);
 }

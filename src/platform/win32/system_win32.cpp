@@ -245,4 +245,27 @@ std::wstring ToolFolder() {
     return SystemFolder();
 }
 
+bool IsAdministrator() { return deferred::IsUserAnAdmin() != FALSE; }
+
+bool StartExplorer(std::wstring_view folder) {
+    const std::wstring windows = WindowsFolder();
+    if (windows.empty()) return false;
+    const std::wstring explorer = JoinPath(windows, L"explorer.exe");
+    std::wstring line = ExplorerCommandLine(explorer, folder);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(explorer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &started)) {
+        TOLVARO_LOG_ERROR(L"CreateProcessW " + line, ::GetLastError());
+        return false;
+    }
+    // Not waited for.
+    UniqueHandle thread{started.hThread};
+    UniqueHandle process{started.hProcess};
+    return true;
+}
+
 }  // namespace tolvaro::win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/system.h"
 #include "platform/win32/wait.h"
@@ -59,5 +60,12 @@ std::wstring WindowsFolder();
 // this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
 // Empty when Windows cannot say: then no tool is run.
 std::wstring ToolFolder();
+
+// Whether the user runs the program with an administrator's rights.
+bool IsAdministrator();
+// Explorer, from the Windows folder and never through the search order (which
+// would take a planted copy from the program's or the current folder), opened
+// at that folder (none: its default); not waited for. False when it did not start.
+bool StartExplorer(std::wstring_view folder);
 
 }  // namespace tolvaro::win32

@@ -6,7 +6,6 @@
 
 #include <utility>
 
-
 namespace tolvaro::win32 {
 
 template <typename Traits>
@@ -47,39 +46,93 @@ struct KernelHandleTraits {
     static void Close(HANDLE h) { ::CloseHandle(h); }
 };
 
-struct ServiceHandleTraits {
-    using handle_type = SC_HANDLE;
-    static SC_HANDLE Invalid() { return nullptr; }
-    static bool IsValid(SC_HANDLE h) { return h != nullptr; }
-    static void Close(SC_HANDLE h) { ::CloseServiceHandle(h); }
+// A handle whose "none" is null, closed by that call.
+template <typename Handle, auto CloseCall>
+struct NullHandleTraits {
+    using handle_type = Handle;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { CloseCall(h); }
 };
 
-struct GdiObjectTraits {
-    using handle_type = HGDIOBJ;
-    static HGDIOBJ Invalid() { return nullptr; }
-    static bool IsValid(HGDIOBJ h) { return h != nullptr; }
-    static void Close(HGDIOBJ h) { ::DeleteObject(h); }
-};
+// A font, brush, bitmap or pen, kept as its own type.
+template <typename Handle>
+using GdiObjectTraits = NullHandleTraits<Handle, &::DeleteObject>;
 
-struct ModuleTraits {
-    using handle_type = HMODULE;
-    static HMODULE Invalid() { return nullptr; }
-    static bool IsValid(HMODULE h) { return h != nullptr; }
-    static void Close(HMODULE h) { ::FreeLibrary(h); }
-};
-
-struct MenuTraits {
-    using handle_type = HMENU;
-    static HMENU Invalid() { return nullptr; }
-    static bool IsValid(HMENU h) { return h != nullptr; }
-    static void Close(HMENU h) { ::DestroyMenu(h); }
+// A window that its owner may already have destroyed (a tooltip is owned by
+// the top-level window and may be gone first).
+struct WindowTraits {
+    using handle_type = HWND;
+    static HWND Invalid() { return nullptr; }
+    static bool IsValid(HWND h) { return h != nullptr; }
+    static void Close(HWND h) {
+        if (::IsWindow(h)) ::DestroyWindow(h);
+    }
 };
 
 using UniqueHandle = Unique<KernelHandleTraits>;
-using UniqueModule = Unique<ModuleTraits>;
-using UniqueService = Unique<ServiceHandleTraits>;
-using UniqueGdiObject = Unique<GdiObjectTraits>;
-using UniqueMenu = Unique<MenuTraits>;
+using UniqueModule = Unique<NullHandleTraits<HMODULE, &::FreeLibrary>>;
+using UniqueService = Unique<NullHandleTraits<SC_HANDLE, &::CloseServiceHandle>>;
+using UniqueFont = Unique<GdiObjectTraits<HFONT>>;
+using UniqueBrush = Unique<GdiObjectTraits<HBRUSH>>;
+using UniqueBitmap = Unique<GdiObjectTraits<HBITMAP>>;
+using UniquePen = Unique<GdiObjectTraits<HPEN>>;
+// Any GDI object, where its type does not matter.
+using UniqueGdiObject = Unique<GdiObjectTraits<HGDIOBJ>>;
+using UniqueMenu = Unique<NullHandleTraits<HMENU, &::DestroyMenu>>;
+using UniqueGlobalMemory = Unique<NullHandleTraits<HGLOBAL, &::GlobalFree>>;
+using UniqueWindow = Unique<WindowTraits>;
+
+// The objects selected into a device context for one scope: each Select
+// keeps what it replaced, and it all goes back, the last first, at the end.
+class DcSelections {
+public:
+    explicit DcSelections(HDC dc) : dc_(dc) {}
+    DcSelections(const DcSelections&) = delete;
+    DcSelections& operator=(const DcSelections&) = delete;
+    ~DcSelections() { PutBack(); }
+
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+    void Select(HGDIOBJ object) {
+        if (!dc_ || count_ == kMost) return;
+        if (const HGDIOBJ old = ::SelectObject(dc_, object)) old_[count_++] = old;
+    }
+
+protected:
+    void PutBack() {
+        while (count_ > 0) ::SelectObject(dc_, old_[--count_]);
+    }
+    HDC dc_;
+
+private:
+    static constexpr int kMost = 4;
+    HGDIOBJ old_[kMost] = {};
+    int count_ = 0;
+};
+
+// A window's device context (the screen's for no window), released at the end of the scope.
+class WindowDc final : public DcSelections {
+public:
+    explicit WindowDc(HWND window) : DcSelections(::GetDC(window)), window_(window) {}
+    ~WindowDc() {
+        PutBack();
+        if (dc_) ::ReleaseDC(window_, dc_);
+    }
+
+private:
+    HWND window_;
+};
+
+// A memory device context like another, deleted at the end of the scope.
+class MemoryDc final : public DcSelections {
+public:
+    explicit MemoryDc(HDC like) : DcSelections(::CreateCompatibleDC(like)) {}
+    ~MemoryDc() {
+        PutBack();
+        if (dc_) ::DeleteDC(dc_);
+    }
+};
 
 // Owns one COM interface pointer.
 template <typename T>

@@ -1,13 +1,14 @@
-#include "controls/window_icons.h"
+#include "ui/window_icons.h"
 
+#include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "ui/dpi.h"
 
-namespace tolvaro::controls {
+namespace tolvaro::ui {
 
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     const HWND topOwner = includeTopOwner ? TopOwnerWindow(window) : nullptr;
-    const int dpi = ui::WindowDpi(window);
+    const int dpi = WindowDpi(window);
     const HICON large = LoadIconResource(group, false, dpi);
     const HICON smallIcon = LoadIconResource(group, true, dpi);
     if (!large || !smallIcon) return;
@@ -17,12 +18,14 @@ void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
 
 HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
     // The group holds several sizes: the system picks the one nearest, and scales only when none is.
-    const int width = ui::SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi);
-    const int height = ui::SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi);
+    const int width = SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi);
+    const int height = SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi);
     // Shared: the system keeps one icon per group and size for the life of the
     // process, so the windows never have to destroy the ones they are given.
-    return static_cast<HICON>(
-        ::LoadImageW(win32::ModuleInstance(), group, IMAGE_ICON, width, height, LR_SHARED));
+    const auto icon =
+        static_cast<HICON>(::LoadImageW(win32::ModuleInstance(), group, IMAGE_ICON, width, height, LR_SHARED));
+    if (!icon) TOLVARO_LOG_ERROR(L"LoadImageW icon " + std::wstring(group), ::GetLastError());
+    return icon;
 }
 
 HWND TopOwnerWindow(HWND window) {
@@ -37,4 +40,4 @@ void SendWindowIcons(HWND window, HICON large, HICON smallIcon) {
     ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
-}  // namespace tolvaro::controls
+}  // namespace tolvaro::ui

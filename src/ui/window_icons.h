@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-namespace tolvaro::controls {
+namespace tolvaro::ui {
 
 // Gives the window (and, when asked, the top of its owner chain) the large and
 // small icons of a named icon group among the program's resources, at the
@@ -19,4 +19,4 @@ HWND TopOwnerWindow(HWND window);
 // The large icon, then the small one, to that one window.
 void SendWindowIcons(HWND window, HICON large, HICON smallIcon);
 
-}  // namespace tolvaro::controls
+}  // namespace tolvaro::ui

@@ -1,0 +1,53 @@
+#include "ui/common_controls.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+#include "platform/win32/debug_log.h"
+#include "platform/win32/product_identity_win32.h"
+
+namespace tolvaro::ui {
+namespace {
+
+TOOLINFOW ToolOf(HWND owner, HWND tool) {
+    TOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = owner;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    return info;
+}
+
+}  // namespace
+
+void EnableCommonControls() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    TOLVARO_LOG_IF_FALSE(::InitCommonControlsEx(&controls));
+}
+
+HWND CreateTooltipWindow(HWND owner) {
+    return TOLVARO_LOG_IF_FALSE(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                                  win32::ModuleInstance(), nullptr));
+}
+
+void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text) {
+    std::wstring tip(text);
+    TOOLINFOW info = ToolOf(owner, tool);
+    TOOLINFOW known = info;
+    const bool added = ::SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.lpszText = tip.data();
+    ::SendMessageW(tooltip, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+std::wstring ToolText(HWND tooltip, HWND owner, HWND tool) {
+    wchar_t text[80] = {};
+    TOOLINFOW info = ToolOf(owner, tool);
+    info.lpszText = text;
+    ::SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+    return text;
+}
+
+}  // namespace tolvaro::ui

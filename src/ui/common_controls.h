@@ -1,0 +1,24 @@
+#pragma once
+// The common controls: set up in one place, and the tooltips the kit and the
+// controls the windows make themselves show.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace tolvaro::ui {
+
+// Version 6 and themed, as the manifest asks: the buttons, text boxes and
+// tooltips of every window. Repeated calls are harmless.
+void EnableCommonControls();
+
+// A tooltip window owned by `owner`, for tools among its children; null when
+// it cannot be made.
+HWND CreateTooltipWindow(HWND owner);
+// The tooltip shows `text` for the child `tool` of `owner`: added on first
+// use, its text changed after that.
+void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
+// What it shows for that tool; empty when nothing.
+std::wstring ToolText(HWND tooltip, HWND owner, HWND tool);
+
+}  // namespace tolvaro::ui

@@ -1,0 +1,163 @@
+#include "ui/designed_window.h"
+
+#include <commctrl.h>
+
+// Where Enter, Esc and Tab go, where the focus rests, and what the mouse does.
+namespace tolvaro::ui {
+namespace {
+
+MouseButton ButtonOf(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: return MouseButton::Left;
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
+    }
+    return MouseButton::None;
+}
+
+bool DerivesClick(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
+}
+
+bool IsDown(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+POINT ScreenPoint(HWND control, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ::ClientToScreen(control, &point);
+    return point;
+}
+
+}  // namespace
+
+// ---- Keyboard and focus
+
+bool DesignedWindow::TranslateKeys(const MSG& message) {
+    const WPARAM key = message.wParam;
+    if (message.message == WM_CHAR) return key == L'\r' || key == 0x1B || key == L'\t';  // used at the press
+    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
+    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB) return false;
+    if (message.message == WM_KEYUP) return true;
+    if (key == VK_TAB) {
+        // As in a dialog: once the keyboard moves the focus, the focus shows.
+        ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        MoveFocus(::GetKeyState(VK_SHIFT) < 0);
+    }
+    if (key == VK_RETURN) PressEnter();
+    return true;  // Esc: there is no cancel button
+}
+
+void DesignedWindow::PressEnter() {
+    if (const Built* focused = Find(::GetFocus()); focused && focused->design->kind == ControlKind::CommandButton) {
+        if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) Click(focused->design->id);
+        return;
+    }
+    const ControlDesign* button = DefaultButton(design_);
+    if (!button) return;
+    const HWND hwnd = Control(button->id);
+    if (hwnd && ::IsWindowEnabled(hwnd) && ::IsWindowVisible(hwnd)) Click(button->id);
+}
+
+void DesignedWindow::MoveFocus(bool backwards) {
+    const Built* focused = Find(::GetFocus());
+    const ControlDesign* next =
+        NextInTabOrder(design_, focused ? focused->design : nullptr, backwards, [this](const ControlDesign& c) {
+            const HWND hwnd = Control(c.id);
+            return hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd);
+        });
+    if (next) ::SetFocus(Control(next->id));
+}
+
+// The window is no dialog: it keeps its own focused control across activation.
+void DesignedWindow::OnActivate(WORD state) {
+    if (state == WA_INACTIVE) {
+        HWND focused = ::GetFocus();
+        if (focused && ::IsChild(hwnd_, focused)) focus_ = focused;
+    } else {
+        RestoreFocus();
+    }
+}
+
+void DesignedWindow::RestoreFocus() {
+    if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_);
+}
+
+// ---- Mouse
+
+LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                             DWORD_PTR self) {
+    auto* window = reinterpret_cast<DesignedWindow*>(self);
+    switch (message) {
+        case WM_SETCURSOR:
+            if (const Built* built = window->Find(control); built && built->design->pointer == Pointer::Help) {
+                ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
+                return TRUE;
+            }
+            break;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
+            if (window->MouseBeforeDefault(control, static_cast<int>(id), message, lParam)) return 0;
+            // A handler may have closed the window, and the control with it.
+            if (!::IsWindow(control)) return 0;
+            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
+            if (::IsWindow(control)) window->MouseAfterDefault(control, static_cast<int>(id), message, lParam);
+            return result;
+        }
+        case WM_NCDESTROY:
+            ::RemoveWindowSubclass(control, ControlProc, id);
+            break;
+    }
+    return ::DefSubclassProc(control, message, wParam, lParam);
+}
+
+// Mouse down, mouse up, then the click, as the toolkit orders them. Controls
+// that react to the mouse alone, and those whose click the kit makes (labels
+// and pictures), are handled here in full: true leaves their own handling out.
+// The others (buttons, text boxes) are pressed by their own handling first,
+// and their down event follows it; their up event comes before it, so that
+// a click that closes the window comes last.
+bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam) {
+    const Built* built = Find(control);
+    if (!built) return false;
+    const ControlDesign& design = *built->design;
+    const POINT screen = ScreenPoint(control, lParam);
+    const MouseButton button = ButtonOf(message);
+    const bool ownHandling = design.mouseOnly || DerivesClick(design.kind);
+    if (message == WM_MOUSEMOVE) {
+        OnMouse(id, MouseEvent::Move, MouseButton::None, screen);
+        return false;
+    }
+    if (IsDown(message)) {
+        if (!ownHandling) return false;
+        if (TakesFocus(design)) ::SetFocus(control);
+        if (button == MouseButton::Left && DerivesClick(design.kind)) pressed_ = control;
+        // A press of any button captures the mouse, as in the toolkit: the
+        // control pressed gets the release, wherever the pointer is by then.
+        ::SetCapture(control);
+        OnMouse(id, MouseEvent::Down, button, screen);
+        return true;
+    }
+    if (ownHandling && ::GetCapture() == control) ::ReleaseCapture();
+    if (button == MouseButton::Left && DerivesClick(design.kind)) {
+        const bool clicked = pressed_ == control;
+        pressed_ = nullptr;
+        OnMouse(id, MouseEvent::Up, button, screen);
+        POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        RECT area;
+        if (clicked && ::IsWindow(control) && ::GetClientRect(control, &area) && ::PtInRect(&area, client))
+            Click(id);
+        return true;
+    }
+    OnMouse(id, MouseEvent::Up, button, screen);
+    return ownHandling;
+}
+
+void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {
+    if (IsDown(message)) OnMouse(id, MouseEvent::Down, ButtonOf(message), ScreenPoint(control, lParam));
+}
+
+}  // namespace tolvaro::ui

@@ -1,0 +1,99 @@
+#include "ui/picture_control.h"
+
+#include "platform/win32/debug_log.h"
+#include "platform/win32/product_identity_win32.h"
+#include "ui/gdi.h"
+
+namespace tolvaro::ui {
+namespace {
+
+constexpr wchar_t kPictureClass[] = L"TolvaroPicture";
+
+}  // namespace
+
+PictureControl::PictureControl(PictureHost& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
+
+HWND PictureControl::Create(HWND container, const PixelRect& place) {
+    if (!design_.picture.empty()) Load(design_.picture);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design_.visible ? WS_VISIBLE : 0);
+    if (design_.kind == ControlKind::PictureBox) style |= WS_CLIPCHILDREN;
+    if (design_.tabStop) style |= WS_TABSTOP;
+    const DWORD exStyle = design_.kind == ControlKind::PictureBox ? WS_EX_CONTROLPARENT : 0;
+    const std::wstring caption(design_.caption);
+    return CreateAs(kPictureClass, 0, exStyle, style, caption.c_str(), place.left, place.top, place.Width(),
+                    place.Height(), container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design_.id)));
+}
+
+void PictureControl::Load(std::wstring_view resource) {
+    const std::wstring name(resource);
+    bitmap_.reset(static_cast<HBITMAP>(
+        ::LoadImageW(win32::ModuleInstance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    // A misspelt name would show nothing, and say nothing.
+    if (!bitmap_) TOLVARO_LOG_ERROR(L"LoadImageW bitmap " + name, ::GetLastError());
+    BITMAP info{};
+    bitmapSize_ = bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info) ? SIZE{info.bmWidth, info.bmHeight}
+                                                                               : SIZE{};
+    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCHITTEST:
+            if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
+            break;
+        case WM_ERASEBKGND: return 1;  // painted in one go
+        // The focus shows on a picture that takes it, as on a button.
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            ::InvalidateRect(hwnd_, nullptr, FALSE);
+            break;
+        case WM_PAINT:
+        case WM_PRINTCLIENT: return PaintMessage(message, wParam);
+        // The themed controls inside a picture box ask it for the background behind them.
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT: {
+            LRESULT brush = 0;
+            if (owner_.AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), brush)) return brush;
+            break;
+        }
+        case WM_COMMAND:
+        case WM_NOTIFY:
+            return ::SendMessageW(owner_.CommandWindow(), message, wParam, lParam);
+    }
+    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void PictureControl::Paint(HDC dc) {
+    RECT client;
+    ::GetClientRect(hwnd_, &client);
+    if (HBRUSH back = owner_.BackBrush(hwnd_)) ::FillRect(dc, &client, back);
+    const int border = design_.flatBorder || design_.borderColour ? 1 : 0;
+    if (bitmap_) {
+        // At its own size, scaled only with the DPI; a box smaller than the picture clips it.
+        win32::MemoryDc memory(dc);
+        memory.Select(bitmap_.get());
+        const int dpi = owner_.Dpi();
+        const int width = ::MulDiv(bitmapSize_.cx, dpi, 96), height = ::MulDiv(bitmapSize_.cy, dpi, 96);
+        if (width == bitmapSize_.cx && height == bitmapSize_.cy) {
+            ::BitBlt(dc, border, border, width, height, memory.get(), 0, 0, SRCCOPY);
+        } else {
+            ::SetStretchBltMode(dc, HALFTONE);
+            ::SetBrushOrgEx(dc, 0, 0, nullptr);
+            ::StretchBlt(dc, border, border, width, height, memory.get(), 0, 0, bitmapSize_.cx, bitmapSize_.cy,
+                         SRCCOPY);
+        }
+    }
+    if (border) {
+        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
+        FrameSolid(dc, client, colour);
+    }
+    if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        RECT focus = client;
+        ::InflateRect(&focus, -(border + 1), -(border + 1));
+        ::DrawFocusRect(dc, &focus);
+    }
+}
+
+}  // namespace tolvaro::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Pictures, picture boxes, images and shapes: child windows that paint
+// themselves; a picture box holds controls and passes their requests on.
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/win32/unique_handle.h"
+#include "ui/design.h"
+#include "ui/window_base.h"
+
+namespace tolvaro::ui {
+
+// What a picture asks of the window it stands in.
+class PictureHost {
+public:
+    // The background behind an area: the window's, or a control's own or its container's.
+    virtual HBRUSH BackBrush(HWND area) const = 0;
+    // The colours of a control inside a picture box; false: the system's own.
+    virtual bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const = 0;
+    virtual int Dpi() const = 0;
+    // Where the commands and notices of the controls inside a picture box go.
+    virtual HWND CommandWindow() const = 0;
+
+protected:
+    ~PictureHost() = default;
+};
+
+class PictureControl : public WindowBase<PictureControl> {
+public:
+    PictureControl(PictureHost& owner, const ControlDesign& design);
+    HWND Create(HWND container, const PixelRect& place);
+    void Load(std::wstring_view resource);
+
+private:
+    friend class WindowBase<PictureControl>;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC dc);
+
+    PictureHost& owner_;
+    const ControlDesign& design_;
+    win32::UniqueBitmap bitmap_;
+    SIZE bitmapSize_{};
+};
+
+}  // namespace tolvaro::ui

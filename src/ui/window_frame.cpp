@@ -1,0 +1,127 @@
+#include "ui/designed_window.h"
+
+#include "ui/common_controls.h"
+#include "ui/window_icons.h"
+
+// The frame, its place on the screen and its DPI.
+namespace tolvaro::ui {
+namespace {
+
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+DWORD WindowStyle(const WindowDesign& design) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (design.minimiseBox) style |= WS_MINIMIZEBOX;
+    if (design.maximiseBox) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+// The outer rectangle, at the origin, around the design's client area.
+RECT OuterRect(const WindowDesign& design, int dpi) {
+    RECT outer{0, 0, TwipsToPixels(design.clientWidth, dpi), TwipsToPixels(design.clientHeight, dpi)};
+    ::AdjustWindowRectEx(&outer, WindowStyle(design), FALSE, kExStyle);
+    return outer;
+}
+
+// Where a window of that outer size stands centred on the screen.
+POINT CentredPlace(int width, int height) {
+    return {CentredStart(::GetSystemMetrics(SM_CXSCREEN), width),
+            CentredStart(::GetSystemMetrics(SM_CYSCREEN), height)};
+}
+
+}  // namespace
+
+void DesignedWindow::Show() {
+    if (hwnd_) {
+        if (::IsIconic(hwnd_)) ::ShowWindow(hwnd_, SW_RESTORE);
+        ::SetForegroundWindow(hwnd_);
+        return;
+    }
+    // Tooltips and the themed controls, also for a window opened alone.
+    EnableCommonControls();
+    const std::wstring className(design_.className), caption(design_.designCaption);
+    // Made at the size and place that loading gives it, so that loading has
+    // nothing to move: each move of a top-level window costs a round trip to
+    // the window system.
+    const RECT outer = OuterRect(design_, WindowDpi(nullptr));
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    const POINT place = CentredPlace(width, height);
+    CreateAs(className.c_str(), 0, kExStyle, WindowStyle(design_), caption.c_str(), place.x, place.y, width, height,
+             nullptr, nullptr);
+    if (!hwnd_) return;
+    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    ::UpdateWindow(hwnd_);
+}
+
+HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) {
+    if (hwnd_) return hwnd_;
+    child_ = true;
+    const std::wstring className(design_.className);
+    return CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"",
+                    place.left, place.top, place.Width(), place.Height(), parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+}
+
+void DesignedWindow::Close() {
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+// The client area of the design at the window's DPI, the frame as it is: how
+// wide a frame is at a DPI is for Windows to know.
+void DesignedWindow::FitClientArea() {
+    RECT client{}, outer{};
+    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return;
+    const int width = TwipsToPixels(design_.clientWidth, dpi_), height = TwipsToPixels(design_.clientHeight, dpi_);
+    if (client.right == width && client.bottom == height) return;
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
+                   outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DesignedWindow::CentreOnScreen() {
+    RECT outer;
+    if (!::GetWindowRect(hwnd_, &outer)) return;
+    const POINT place = CentredPlace(outer.right - outer.left, outer.bottom - outer.top);
+    if (place.x == outer.left && place.y == outer.top) return;  // made there
+    ::SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
+    if (dpi <= 0) return;
+    const bool changed = dpi != dpi_;
+    dpi_ = dpi;
+    if (suggested) {
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        FitClientArea();
+    }
+    if (!changed) return;
+    // The controls take their new fonts before the old ones go.
+    const GdiCache::Fonts oldFonts = gdi_.TakeFonts();
+    for (Built& built : controls_) {
+        const ControlDesign& control = *built.design;
+        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
+                       FALSE);
+        // Those the window makes itself lay themselves out: told before they are moved.
+        if (built.custom) built.custom->DpiChanged(dpi);
+        const PixelRect place = ToPixels(built.place, dpi_);
+        ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.autoSize) SizeToText(built);
+    }
+    if (iconGroup_ && !child_) SetWindowIcons(hwnd_, iconGroup_, true);
+    OnDpiApplied();
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void DesignedWindow::SetIcons(const wchar_t* group) {
+    iconGroup_ = group;
+    SetWindowIcons(hwnd_, group, true);
+}
+
+double DesignedWindow::OuterWidthTwips() const {
+    RECT outer{};
+    ::GetWindowRect(hwnd_, &outer);
+    return PixelsToTwips(outer.right - outer.left, dpi_);
+}
+
+}  // namespace tolvaro::ui
