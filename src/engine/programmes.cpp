@@ -73,7 +73,7 @@ StepOutcome SaveSettingsSnapshot(EngineContext& ctx) {
         return {StepKind::Snapshot, L"ipconfig /all", StepResult::NotStarted, win_error::kPathNotFound};
     }
     ShellLaunch dump{JoinPath(ctx.systemFolder, L"CMD.exe"), L" /C ipconfig /all > " + file,
-                     ctx.programFolder, false, true, kSnapshotTimeoutMs};
+                     ctx.programFolder, false, true, ctx.snapshotTimeoutMs};
     // The snapshot must be complete before the editor opens it and before the
     // first reset runs, or the old settings are lost.
     const StepOutcome outcome = CommandOutcome(StepKind::Snapshot, L"ipconfig /all", ctx.shell.Launch(dump));

@@ -22,6 +22,7 @@ struct EngineContext {
     std::wstring programFolder;
     std::wstring systemFolder;  // where CMD.exe and the editor live; empty when unknown
     std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
+    std::uint32_t snapshotTimeoutMs = kSnapshotTimeoutMs;
 };
 
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);

@@ -101,6 +101,7 @@ private:
         win32::ShellLauncher shell{hwnd()};
         engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
                                   win32::SystemFolder(), win32::ToolFolder()};
+        ctx.snapshotTimeoutMs = win32::ShortenedBy(L"TOLVARO_SNAPSHOT_TIMEOUT_MS", engine::kSnapshotTimeoutMs);
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx);
             case kIdService: return engine::RestartNetworkServices(ctx);

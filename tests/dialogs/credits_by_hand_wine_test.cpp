@@ -149,5 +149,34 @@ TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
     ExpectLanguage(credits, MalayCredits());
 }
 
+// Shown again while minimised, or behind another window, it comes back
+// restored and in front.
+enum class LeftAs { Minimised, Behind };
+
+void PrintTo(LeftAs left, std::ostream* os) { *os << (left == LeftAs::Minimised ? "Minimised" : "Behind"); }
+
+class ShownAgain : public CreditsDialog, public ::testing::WithParamInterface<LeftAs> {};
+
+TEST_P(ShownAgain, ComesBackRestoredAndInFront) {
+    HWND donation = StartHost(L"donation credits", L"Donation");
+    ASSERT_TRUE(donation);
+    HWND credits = run.WaitForWindow(kEnglishCaption, 10000);
+    ASSERT_TRUE(credits);
+    if (GetParam() == LeftAs::Minimised) {
+        ::ShowWindow(credits, SW_MINIMIZE);
+        ASSERT_TRUE(::IsIconic(credits));
+    } else {
+        ::SetForegroundWindow(donation);
+        ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == donation; }));
+    }
+    ::PostThreadMessageW(::GetWindowThreadProcessId(credits, nullptr), rig::kShowCredits, 0, 0);
+    EXPECT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == credits; }));
+    EXPECT_FALSE(::IsIconic(credits));
+    EXPECT_TRUE(::IsWindowVisible(credits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownAgain, ::testing::Values(LeftAs::Minimised, LeftAs::Behind),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+
 }  // namespace
 }  // namespace tolvaro::dialogs

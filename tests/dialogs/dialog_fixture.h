@@ -18,7 +18,7 @@ inline constexpr wchar_t kDialogHostPath[] = TOLVARO_BUILD_DIR L"\\tests\\dialog
 
 class DialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::SetCursorPos(0, 0); }
+    void SetUp() override { ASSERT_TRUE(rig::MovePointerAway()); }
 
     HWND StartAndWait(const std::wstring& exe, const std::wstring& arguments, const std::wstring& caption) {
         if (!run.Start(exe, L"\"" + exe + L"\" " + arguments)) return nullptr;

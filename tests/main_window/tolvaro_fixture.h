@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, exe)) << "no " << rig::ToUtf8(TOLVARO_EXE_PATH);
         // Out of the way: a window that opens under the pointer hears of it and
         // shows a help text.
-        ::SetCursorPos(0, 0);
+        ASSERT_TRUE(rig::MovePointerAway());
     }
 
     // Starts the copy with this text after its quoted path, and waits for the main window.

@@ -235,6 +235,13 @@ bool TolvaroRun::StartInLocale(const std::wstring& exePath, const std::wstring& 
     return process && Adopt(std::move(process), id);
 }
 
+bool TolvaroRun::StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                        const std::vector<std::wstring>& variables) {
+    DWORD id = 0;
+    auto process = rig::StartWithUnixVariables(exePath, commandLine, variables, &id);
+    return process && Adopt(std::move(process), id);
+}
+
 bool TolvaroRun::Adopt(tolvaro::win32::UniqueHandle process, DWORD processId) {
     process_ = std::move(process);
     processId_ = processId;
@@ -476,8 +483,14 @@ std::optional<DWORD> TolvaroRun::ExitCode() const {
     return code;
 }
 
+void TolvaroRun::PostClick(HWND control, MouseButton button) {
+    const bool left = button == MouseButton::Left;
+    ::PostMessageW(control, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(1, 1));
+    ::PostMessageW(control, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(1, 1));
+}
+
 void TolvaroRun::ReleaseAway(MouseButton button) {
-    ::SetCursorPos(0, 0);
+    MovePointerAway();
     INPUT up{};
     up.type = INPUT_MOUSE;
     up.mi.dwFlags = button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
@@ -486,8 +499,12 @@ void TolvaroRun::ReleaseAway(MouseButton button) {
 }
 
 bool TolvaroRun::WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs) {
+    return WaitFor([&] { return TextOf(hwnd) == text; }, timeoutMs);
+}
+
+bool TolvaroRun::WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
     for (DWORD waited = 0;; waited += kPollMs) {
-        if (TextOf(hwnd) == text) return true;
+        if (condition()) return true;
         if (waited >= timeoutMs) return false;
         ::Sleep(kPollMs);
     }

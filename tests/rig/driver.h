@@ -4,6 +4,7 @@
 // its message boxes, and reads the status line.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // The same under a user locale of its own ("de_DE.UTF-8"); see StartInLocale
     // in rig.h for how, and for the lock such a test needs.
     bool StartInLocale(const std::wstring& exePath, const std::wstring& commandLine, const std::wstring& locale);
+    // The same with these Unix variables ("TZ=..."); see StartWithUnixVariables in rig.h.
+    bool StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                const std::vector<std::wstring>& variables);
 
     // A visible top-level window of the run with this caption, once it appears.
     HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs);
@@ -73,6 +77,8 @@ public:
     static bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs);
     // Until the window shows that text (a caption that changes, say).
     static bool WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs = 2000);
+    // Until the condition holds; false when the time ran out first.
+    static bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
     // Real input, as the system gets it from the keyboard and the mouse. It goes
     // to whatever is in front, and another test's window comes to the front as it
@@ -88,6 +94,10 @@ public:
     // The pointer goes to the screen's corner, away from every window of the
     // run, and the button held down since a press comes up there.
     static void ReleaseAway(MouseButton button);
+    // A click as posted messages, button down and up in the control's corner,
+    // without the real pointer: for the labels and pictures, whose clicks the
+    // windows make from these, in tests that run beside others.
+    static void PostClick(HWND control, MouseButton button = MouseButton::Left);
 
     // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
     // its item at this place, from 1, by the keys a user would press: Down as

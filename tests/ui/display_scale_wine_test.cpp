@@ -154,7 +154,7 @@ void ExpectMainWindowAt(HWND window, int dpi) {
 class DisplayScale : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::SetCursorPos(0, 0);  // no help text from a window that opens under the pointer
+        ASSERT_TRUE(rig::MovePointerAway());  // no help text from a window that opens under the pointer
         dpi = WindowDpi(nullptr);
         // A prefix per display scale: the test says which it was meant for.
         if (const char* wanted = std::getenv("TOLVARO_TEST_DPI")) {
