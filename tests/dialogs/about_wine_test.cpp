@@ -64,15 +64,15 @@ TEST_F(AboutTest, TermsAndAboutInfoSwitchThePanelsAndTwiceChangesNothingMore) {
 TEST_F(AboutTest, TheCreditsDialogItOpenedStaysAndAnswersAfterItClosesUntilItClosesToo) {
     ASSERT_TRUE(StartAbout());
     rig::TolvaroRun::PostClick(Control(kIdProductPicture), rig::MouseButton::Right);
-    HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     ASSERT_TRUE(credits);
     ::PostMessageW(about, WM_CLOSE, 0, 0);
     ASSERT_TRUE(rig::TolvaroRun::WaitForWindowGone(about, 10000));
 
     EXPECT_FALSE(run.WaitForExit(3000));
     EXPECT_TRUE(::IsWindowVisible(credits));
-    rig::TolvaroRun::PostClick(rig::TolvaroRun::Descendant(credits, kIdFlagMalay));
-    EXPECT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    rig::TolvaroRun::PostClick(Control(credits, kIdFlagMalay));
+    EXPECT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
     ::PostMessageW(credits, WM_CLOSE, 0, 0);
     ASSERT_TRUE(run.WaitForExit(10000));
     EXPECT_EQ(run.ExitCode(), 0u);

@@ -22,12 +22,12 @@ class CreditsInLocale : public CreditsDialog, public ::testing::WithParamInterfa
 TEST_P(CreditsInLocale, TheMemoryLineJoinsTodaysDateWithTheLocalesSeparator) {
     const std::wstring line = L"\"" TOLVARO_EXE_PATH L"\" /matz";
     ASSERT_TRUE(run.StartInLocale(TOLVARO_EXE_PATH, line, GetParam().locale));
-    HWND credits = run.WaitForWindow(kEnglishCaption, 20000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 20000);
     ASSERT_TRUE(credits);
     EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(EnglishCredits(), Today(), GetParam().separator));
     // Switching the language reads the clock and the locale again.
     ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
     EXPECT_EQ(Text(credits, kIdMemory), MemoryLine(MalayCredits(), Today(), GetParam().separator));
 }
 
@@ -42,10 +42,10 @@ TEST_F(CreditsByHand, TheFlagsSwitchTheLanguageAndBack) {
     HWND credits = StartCredits();
     ASSERT_TRUE(credits);
     ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
     ExpectLanguage(credits, MalayCredits());
     ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kEnglishCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaption));
     ExpectLanguage(credits, EnglishCredits());
     // The flag of the language shown sets the same texts again.
     ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagEnglish), rig::MouseButton::Left));
@@ -140,11 +140,11 @@ TEST_F(CreditsByHand, AFlagShowsTheFocusWhileItHasIt) {
 }
 
 TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
-    HWND credits = StartHost(L"credits", kEnglishCaption);
+    HWND credits = StartHost(L"credits", pinned::kCreditsCaption);
     ASSERT_TRUE(credits);
     ASSERT_TRUE(run.ClickWith(Control(credits, kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
-    ShowAgain(credits, rig::kShowCredits);
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
+    ASSERT_TRUE(ShowAgain(credits, rig::kShowCredits));
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});
     ExpectLanguage(credits, MalayCredits());
 }
@@ -158,9 +158,9 @@ void PrintTo(LeftAs left, std::ostream* os) { *os << (left == LeftAs::Minimised 
 class ShownAgain : public CreditsDialog, public ::testing::WithParamInterface<LeftAs> {};
 
 TEST_P(ShownAgain, ComesBackRestoredAndInFront) {
-    HWND donation = StartHost(L"donation credits", L"Donation");
+    HWND donation = StartHost(L"donation credits", pinned::kDonationCaption);
     ASSERT_TRUE(donation);
-    HWND credits = run.WaitForWindow(kEnglishCaption, 10000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     ASSERT_TRUE(credits);
     if (GetParam() == LeftAs::Minimised) {
         ::ShowWindow(credits, SW_MINIMIZE);
@@ -169,7 +169,7 @@ TEST_P(ShownAgain, ComesBackRestoredAndInFront) {
         ::SetForegroundWindow(donation);
         ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == donation; }));
     }
-    ::PostThreadMessageW(::GetWindowThreadProcessId(credits, nullptr), rig::kShowCredits, 0, 0);
+    ASSERT_TRUE(ShowAgain(credits, rig::kShowCredits));
     EXPECT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == credits; }));
     EXPECT_FALSE(::IsIconic(credits));
     EXPECT_TRUE(::IsWindowVisible(credits));

@@ -58,7 +58,7 @@ TEST_P(CreditsInTimeZone, TheMemoryLineHasTodayThere) {
     ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, exe));
     const CalendarDate before = DateAt(GetParam().hoursFromUtc);
     ASSERT_TRUE(run.StartWithUnixVariables(exe, L"\"" + exe + L"\" /matz", {L"TZ=" + std::wstring(GetParam().zone)}));
-    HWND credits = run.WaitForWindow(kEnglishCaption, 20000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 20000);
     ASSERT_TRUE(credits);
     const std::wstring line = Text(credits, kIdMemory);
     const CalendarDate after = DateAt(GetParam().hoursFromUtc);  // midnight there may have passed

@@ -36,7 +36,7 @@ TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
     ::SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(end - start, std::wstring_view(kDonationText).size());
 
-    ShowAgain(donation, rig::kShowDonation);
+    ASSERT_TRUE(ShowAgain(donation, rig::kShowDonation));
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{donation});
     EXPECT_EQ(Text(text), kDonationText);  // not loaded again
 }

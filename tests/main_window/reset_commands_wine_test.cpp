@@ -22,10 +22,10 @@ TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
     const ResetCase& c = GetParam();
     rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", c.failing};
     ASSERT_TRUE(StartWithMainWindow());
-    run.PointAt(run.Button(L"Run Reset Command ONLY"));
-    const auto question = ClickAndRead(L"Run Reset Command ONLY");
+    run.PointAt(run.Button(pinned::kResetCommands));
+    const auto question = ClickAndRead(pinned::kResetCommands);
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to run all network reset tools");
+    EXPECT_EQ(question->text, pinned::kResetCommandsQuestion);
     ASSERT_TRUE(run.Answer(*question, IDYES));
 
     const auto result = NextBox(kProgrammeTimeoutMs);
@@ -80,7 +80,7 @@ TEST_F(SnapshotThatNeverEnds, IsGivenUpAfterItsTimeOut) {
     rig::ScopedEnv hold{L"TOLVARO_FAKE_HOLD", L"/all " + releaseName};
     rig::ScopedEnv timeout{L"TOLVARO_SNAPSHOT_TIMEOUT_MS", L"1000"};
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Run Reset Command ONLY");
+    const auto question = ClickAndRead(pinned::kResetCommands);
     ASSERT_TRUE(question);
     ASSERT_TRUE(run.Answer(*question, IDYES));
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pinned_texts.h"
 #include "platform/win32/unique_handle.h"
 
 namespace rig {
@@ -26,8 +27,6 @@ struct MessageBoxView {
 
 enum class MouseButton { Left, Right };
 
-// The caption the main window carries once it has loaded.
-inline constexpr wchar_t kMainCaption[] = L"Tolvaro : Main Menu";
 
 // One run of the program. Whatever is still running at the end of the scope
 // is closed, and killed when it does not end.
@@ -49,7 +48,7 @@ public:
 
     // A visible top-level window of the run with this caption, once it appears.
     HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs);
-    HWND WaitForMainWindow(DWORD timeoutMs = 20000) { return main_ = WaitForWindow(kMainCaption, timeoutMs); }
+    HWND WaitForMainWindow(DWORD timeoutMs = 20000) { return main_ = WaitForWindow(pinned::kMainCaption, timeoutMs); }
     HWND MainWindow() const { return main_; }
     // Any visible top-level window of the run, or null.
     HWND AnyVisibleWindow() const;
