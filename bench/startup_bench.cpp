@@ -116,7 +116,7 @@ int wmain() {
 
     // Warm both once; then each round starts both, taking turns at going
     // first, so that neither always meets the machine as the other left it.
-    const auto timeTolvaro = [&] { return TimeToWindow(exe, rig::kMainCaption); };
+    const auto timeTolvaro = [&] { return TimeToWindow(exe, pinned::kMainCaption); };
     const auto timeMinimal = [] { return TimeToWindow(kMinimalExe, L"Startup Minimal"); };
     timeTolvaro();
     timeMinimal();

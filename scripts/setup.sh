@@ -2,7 +2,7 @@
 # Installs what the build and the tests need, skipping what is already there.
 set -euo pipefail
 packages=(cmake g++ python3 googletest g++-mingw-w64-i686-posix mingw-w64-i686-dev
-          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils locales zip)
+          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils locales zip tzdata)
 # The tests start programs under these user locales; Wine takes the locale from
 # LANG only when glibc has it generated, and quietly falls back to en-US otherwise.
 locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)

@@ -3,11 +3,15 @@
 # settings, the prefix's boot and the session's start, written once. POSIX sh.
 
 # tolvaro_wine_env PREFIX [OVERRIDES]: Wine in that prefix (never ~/.wine),
-# 32-bit, quiet unless WINEDEBUG says otherwise (WINEDEBUG=+debugstr shows the
-# program's debug output); no .NET or HTML engine downloads, no menu entries on
-# the host from shortcuts, then OVERRIDES (the rig's fakes).
+# 32-bit (a prefix made 64-bit, whose system.reg says so, stays 64-bit; a new
+# one is 64-bit with TOLVARO_WINE_ARCH=win64), quiet unless WINEDEBUG says
+# otherwise (WINEDEBUG=+debugstr shows the program's debug output); no .NET or
+# HTML engine downloads, no menu entries on the host from shortcuts, then
+# OVERRIDES (the rig's fakes).
 tolvaro_wine_env() {
-  export WINEPREFIX="$1" WINEARCH=win32 WINEDEBUG="${WINEDEBUG:--all}"
+  tolvaro_arch=${TOLVARO_WINE_ARCH:-win32}
+  if grep -qs '^#arch=win64' "$1/system.reg"; then tolvaro_arch=win64; fi
+  export WINEPREFIX="$1" WINEARCH="$tolvaro_arch" WINEDEBUG="${WINEDEBUG:--all}"
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${2:+;$2}"
 }
 

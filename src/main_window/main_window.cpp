@@ -114,8 +114,9 @@ private:
         win32::PauseHost pause{ui::TranslateWindowKeys};
         win32::ShellLauncher shell{hwnd()};
         engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
-                                  win32::SystemFolder(), win32::ToolFolder(), engine::kSnapshotTimeoutMs,
-                                  &progress_};
+                                  win32::SystemFolder(), win32::ToolFolder()};
+        ctx.snapshotTimeoutMs = win32::ShortenedBy(L"TOLVARO_SNAPSHOT_TIMEOUT_MS", engine::kSnapshotTimeoutMs);
+        ctx.progress = &progress_;
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx, *this);
             case kIdService: return engine::RestartNetworkServices(ctx);

@@ -26,7 +26,7 @@ class BuildDateInLocale : public AboutTest, public ::testing::WithParamInterface
 
 TEST_P(BuildDateInLocale, IsReadAndWrittenInTheUsersSettings) {
     ASSERT_TRUE(run.StartInLocale(exe, Quoted() + L" /about", GetParam().locale));
-    about = run.WaitForWindow(kAboutCaption, 20000);
+    about = run.WaitForWindow(pinned::kAboutCaption, 20000);
     ASSERT_TRUE(about);
     EXPECT_EQ(Text(about::kIdBuildDate), GetParam().line);
 }
@@ -44,8 +44,8 @@ TEST_F(AboutByHand, ThePicturesLeftClickGivesTheHintAndARightPressTheCreditsDial
     ASSERT_TRUE(run.ClickWith(Control(about::kIdProductPicture), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(about, L"Right click again on me , and see the hidden dialog."));
     ASSERT_TRUE(run.MouseDown(Control(about::kIdProductPicture), rig::MouseButton::Right));
-    EXPECT_TRUE(CaptionBecomes(about, kAboutCaption));
-    HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
+    EXPECT_TRUE(CaptionBecomes(about, pinned::kAboutCaption));
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     EXPECT_TRUE(credits);
     EXPECT_TRUE(run.MouseUp(Control(about::kIdProductPicture), rig::MouseButton::Right));
 }
@@ -54,7 +54,7 @@ TEST_F(AboutByHand, CloseOpensTheCreditsOnARightClickClosesOnALeftPressAndIgnore
     ASSERT_TRUE(StartAbout());
     HWND close = Control(about::kIdCloseButton);
     ASSERT_TRUE(run.ClickWith(close, rig::MouseButton::Right));
-    HWND credits = run.WaitForWindow(kCreditsCaption, 10000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     ASSERT_TRUE(credits);
     EXPECT_TRUE(::IsWindowVisible(about));
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/web_addresses.h"
+#include "pinned_texts.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -27,7 +28,7 @@ ProductIdentity Tolvaro() {
 
 TEST(AboutTexts, ComposedFromTheProductsIdentity) {
     const AboutTexts texts = ComposeAboutTexts(Tolvaro());
-    EXPECT_EQ(texts.caption, L"About Tolvaro");
+    EXPECT_EQ(texts.caption, pinned::kAboutCaption);
     EXPECT_EQ(texts.version, L"Version 1.0.812");
     EXPECT_EQ(texts.title, L" Tolvaro 1.0.812");
     EXPECT_EQ(texts.description, L"  Reset network settings");

@@ -2,7 +2,10 @@
 // texts and panels, and the updater's deletion.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "about_fixture.h"
+#include "credits_fixture.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -56,7 +59,80 @@ TEST_F(AboutTest, TermsAndAboutInfoSwitchThePanelsAndTwiceChangesNothingMore) {
     }
 }
 
-enum class UpdaterThere { None, File, ReadOnlyFile, Folder };
+// Under Wine a process ends some two seconds after its message loop has quit:
+// the window that stays is watched for longer, and must still answer.
+TEST_F(AboutTest, TheCreditsDialogItOpenedStaysAndAnswersAfterItClosesUntilItClosesToo) {
+    ASSERT_TRUE(StartAbout());
+    rig::TolvaroRun::PostClick(Control(about::kIdProductPicture), rig::MouseButton::Right);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
+    ASSERT_TRUE(credits);
+    ::PostMessageW(about, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(rig::TolvaroRun::WaitForWindowGone(about, 10000));
+
+    EXPECT_FALSE(run.WaitForExit(3000));
+    EXPECT_TRUE(::IsWindowVisible(credits));
+    rig::TolvaroRun::PostClick(Control(credits, credits::kIdFlagMalay));
+    EXPECT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
+    ::PostMessageW(credits, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.WaitForExit(10000));
+    EXPECT_EQ(run.ExitCode(), 0u);
+}
+
+// The first of each action loads what then stays loaded; after that, no
+// action may leave a handle behind. Handles of the shell's own threads go
+// some time after the call: the count is given a moment to come back.
+TEST_F(AboutTest, ItsActionsLeaveNoHandleBehind) {
+    ASSERT_TRUE(StartAbout());
+    const DWORD pid = ::GetProcessId(run.Process());
+    std::size_t explorers = 0, pages = 0;
+    const auto explorerStarts = [&] {
+        std::size_t count = 0;
+        for (const auto& start : rig::RecordsOf(log, L"start"))
+            if (start[1] == L"explorer") ++count;
+        return count;
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Explorer on the program folder",
+         [&] {
+             rig::TolvaroRun::PostClick(Control(about::kIdProgramPath));
+             ++explorers;
+             for (int i = 0; i < 500 && explorerStarts() < explorers; ++i) ::Sleep(20);
+             ASSERT_EQ(explorerStarts(), explorers);
+         }},
+        {"the website",
+         [&] {
+             rig::TolvaroRun::PostClick(Control(about::kIdWebsite));
+             ASSERT_EQ(rig::WaitForOpenedPages(log, ++pages).size(), pages);
+         }},
+        {"Latest Updater",
+         [&] {
+             ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, Updater()));
+             Activate(about::kIdUpdaterButton);
+             auto box = NextBox();
+             ASSERT_TRUE(box);
+             ASSERT_TRUE(run.Answer(*box, IDOK));
+         }},
+    };
+    const auto comesBackTo = [&](std::optional<std::size_t> count) {
+        for (int i = 0; i < 100; ++i, ::Sleep(20))
+            if (rig::HandleCountOf(pid) == count) return true;
+        return false;
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        action();
+        ::Sleep(300);
+        const auto baseline = rig::HandleCountOf(pid);
+        ASSERT_TRUE(baseline);
+        for (int round = 1; round <= 3; ++round) {
+            action();
+            EXPECT_TRUE(comesBackTo(baseline)) << "round " << round << ": " << *rig::HandleCountOf(pid) << " handles, "
+                                               << *baseline << " before";
+        }
+    }
+}
+
+enum class UpdaterThere { None, File, ReadOnlyFile, HeldFile, Folder };
 
 struct UpdaterCase {
     const char* name;
@@ -75,8 +151,16 @@ TEST_P(UpdaterDeletion, ReportsWhatReallyHappened) {
     if (c.there == UpdaterThere::Folder) {
         ASSERT_TRUE(::CreateDirectoryW(Updater().c_str(), nullptr));
     }
-    if (c.there == UpdaterThere::File || c.there == UpdaterThere::ReadOnlyFile) {
+    if (c.there == UpdaterThere::File || c.there == UpdaterThere::ReadOnlyFile || c.there == UpdaterThere::HeldFile) {
         ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, Updater()));
+    }
+    // Open in another program that lets it be deleted: the deletion succeeds,
+    // and the file stays until that program closes it.
+    win32::UniqueHandle held;
+    if (c.there == UpdaterThere::HeldFile) {
+        held.reset(::CreateFileW(Updater().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
     }
     if (c.there == UpdaterThere::ReadOnlyFile) {
         ASSERT_TRUE(::SetFileAttributesW(Updater().c_str(), FILE_ATTRIBUTE_READONLY));
@@ -102,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         UpdaterCase{"Present", UpdaterThere::File, rig::BoxIcon::Information,
                     L"Success delete file Updater for new Updater client", false},
         UpdaterCase{"ReadOnly", UpdaterThere::ReadOnlyFile, rig::BoxIcon::Critical,
+                    L"Sorry ,file Updater could not be deleted : ", true},
+        UpdaterCase{"HeldOpenWithDeleteSharing", UpdaterThere::HeldFile, rig::BoxIcon::Critical,
                     L"Sorry ,file Updater could not be deleted : ", true},
         UpdaterCase{"AFolderOfThatName", UpdaterThere::Folder, rig::BoxIcon::Critical,
                     L"Sorry ,file Updater is missing.Please downloading a new Updater via menu", true}),

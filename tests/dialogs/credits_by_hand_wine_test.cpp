@@ -22,12 +22,12 @@ class CreditsInLocale : public CreditsDialog, public ::testing::WithParamInterfa
 TEST_P(CreditsInLocale, TheMemoryLineJoinsTodaysDateWithTheLocalesSeparator) {
     const std::wstring line = L"\"" TOLVARO_EXE_PATH L"\" /matz";
     ASSERT_TRUE(run.StartInLocale(TOLVARO_EXE_PATH, line, GetParam().locale));
-    HWND credits = run.WaitForWindow(kEnglishCaption, 20000);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 20000);
     ASSERT_TRUE(credits);
     EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(EnglishCredits(), Today(), GetParam().separator));
     // Switching the language reads the clock and the locale again.
     ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
     EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(MalayCredits(), Today(), GetParam().separator));
 }
 
@@ -42,10 +42,10 @@ TEST_F(CreditsByHand, TheFlagsSwitchTheLanguageAndBack) {
     HWND credits = StartCredits();
     ASSERT_TRUE(credits);
     ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
     ExpectLanguage(credits, MalayCredits());
     ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagEnglish), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kEnglishCaption));
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaption));
     ExpectLanguage(credits, EnglishCredits());
     // The flag of the language shown sets the same texts again.
     ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagEnglish), rig::MouseButton::Left));
@@ -140,14 +140,43 @@ TEST_F(CreditsByHand, AFlagShowsTheFocusWhileItHasIt) {
 }
 
 TEST_F(CreditsByHand, ShownAgainWhileOpenInMalayItStaysTheSameWindowInMalay) {
-    HWND credits = StartHost(L"credits", kEnglishCaption);
+    HWND credits = StartHost(L"credits", pinned::kCreditsCaption);
     ASSERT_TRUE(credits);
     ASSERT_TRUE(run.ClickWith(Control(credits, credits::kIdFlagMalay), rig::MouseButton::Left));
-    ASSERT_TRUE(CaptionBecomes(credits, kMalayCaption));
-    ShowAgain(credits, rig::kShowCredits);
+    ASSERT_TRUE(CaptionBecomes(credits, pinned::kCreditsCaptionMalay));
+    ASSERT_TRUE(ShowAgain(credits, rig::kShowCredits));
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{credits});
     ExpectLanguage(credits, MalayCredits());
 }
+
+// Shown again while minimised, or behind another window, it comes back
+// restored and in front.
+enum class LeftAs { Minimised, Behind };
+
+void PrintTo(LeftAs left, std::ostream* os) { *os << (left == LeftAs::Minimised ? "Minimised" : "Behind"); }
+
+class ShownAgain : public CreditsDialog, public ::testing::WithParamInterface<LeftAs> {};
+
+TEST_P(ShownAgain, ComesBackRestoredAndInFront) {
+    HWND donation = StartHost(L"donation credits", pinned::kDonationCaption);
+    ASSERT_TRUE(donation);
+    HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
+    ASSERT_TRUE(credits);
+    if (GetParam() == LeftAs::Minimised) {
+        ::ShowWindow(credits, SW_MINIMIZE);
+        ASSERT_TRUE(::IsIconic(credits));
+    } else {
+        ::SetForegroundWindow(donation);
+        ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == donation; }));
+    }
+    ASSERT_TRUE(ShowAgain(credits, rig::kShowCredits));
+    EXPECT_TRUE(rig::TolvaroRun::WaitFor([&] { return ::GetForegroundWindow() == credits; }));
+    EXPECT_FALSE(::IsIconic(credits));
+    EXPECT_TRUE(::IsWindowVisible(credits));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownAgain, ::testing::Values(LeftAs::Minimised, LeftAs::Behind),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace tolvaro::dialogs

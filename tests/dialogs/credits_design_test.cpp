@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/web_addresses.h"
+#include "pinned_texts.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -24,8 +25,8 @@ TEST(CreditsTexts, BothLanguagesAsWritten) {
         {"close button", &CreditsTexts::exitCaption, L"Close", L"Tutup"},
         {"header", &CreditsTexts::header, L"Hello,my name is Ardeno, The programmer who is develop this software.",
          L"Hello,Nama saya Ardeno. Programmer yang membangunkan perisian ini."},
-        {"caption", &CreditsTexts::caption, L"Hi.This is old credit about who is...",
-         L"Hai.Ini adalah sebuah kredit lama mengenai..."},
+        {"caption", &CreditsTexts::caption, pinned::kCreditsCaption,
+         pinned::kCreditsCaptionMalay},
         {"paragraph 1", &CreditsTexts::paragraph1,
          L"Ardeno dedicates this software to all his friends, close acquaintances and family members of ardeno. "
          L"Thank you above all.",

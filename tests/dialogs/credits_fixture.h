@@ -8,9 +8,6 @@
 
 namespace tolvaro::dialogs {
 
-inline constexpr wchar_t kEnglishCaption[] = L"Hi.This is old credit about who is...";
-inline constexpr wchar_t kMalayCaption[] = L"Hai.Ini adalah sebuah kredit lama mengenai...";
-
 inline CalendarDate Today() {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
@@ -19,7 +16,7 @@ inline CalendarDate Today() {
 
 class CreditsDialog : public DialogTest {
 protected:
-    HWND StartCredits() { return StartAndWait(TOLVARO_EXE_PATH, L"/matz", kEnglishCaption); }
+    HWND StartCredits() { return StartAndWait(TOLVARO_EXE_PATH, L"/matz", pinned::kCreditsCaption); }
 
     void ExpectLanguage(HWND credits, const CreditsTexts& texts, const wchar_t* separator = L"/") {
         EXPECT_EQ(Text(credits), texts.caption);
@@ -27,9 +24,6 @@ protected:
         EXPECT_EQ(Text(credits, credits::kIdMemory), MemoryLine(texts, Today(), separator));
         EXPECT_EQ(Text(credits, credits::kIdCredit), CreditText(texts));
         EXPECT_EQ(Text(credits, credits::kIdExit), texts.exitCaption);
-    }
-    static bool CaptionBecomes(HWND credits, const std::wstring& caption) {
-        return rig::TolvaroRun::WaitForText(credits, caption);
     }
 };
 

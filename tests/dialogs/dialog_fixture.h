@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "dialog_host.h"
-#include "rig/driver.h"
-#include "rig/rig.h"
+#include "rig/program_test.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
 
@@ -16,9 +15,9 @@ namespace tolvaro::dialogs {
 
 inline constexpr wchar_t kDialogHostPath[] = TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe";
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public rig::ProgramTest {
 protected:
-    void SetUp() override { ::SetCursorPos(0, 0); }
+    DialogTest() : ProgramTest(L"dialogs") {}
 
     HWND StartAndWait(const std::wstring& exe, const std::wstring& arguments, const std::wstring& caption) {
         if (!run.Start(exe, L"\"" + exe + L"\" " + arguments)) return nullptr;
@@ -27,15 +26,15 @@ protected:
     HWND StartHost(const wchar_t* dialog, const std::wstring& caption) {
         return StartAndWait(kDialogHostPath, dialog, caption);
     }
-    // The host shows the dialog again, as a second click on what opens it would.
-    void ShowAgain(HWND dialog, UINT which) {
-        ::PostThreadMessageW(::GetWindowThreadProcessId(dialog, nullptr), which, 0, 0);
-        ::Sleep(500);
+    // The host shows the dialog again, as a second click on what opens it
+    // would; true once it has.
+    bool ShowAgain(HWND dialog, UINT which) {
+        DWORD host = 0;
+        const DWORD thread = ::GetWindowThreadProcessId(dialog, &host);
+        tolvaro::win32::UniqueHandle shown{::CreateEventW(nullptr, FALSE, FALSE, rig::HostShownEventName(host).c_str())};
+        return shown && ::PostThreadMessageW(thread, which, 0, 0) &&
+               ::WaitForSingleObject(shown.get(), 10000) == WAIT_OBJECT_0;
     }
-
-    static HWND Control(HWND dialog, int id) { return rig::TolvaroRun::Descendant(dialog, id); }
-    static std::wstring Text(HWND dialog, int id) { return rig::TolvaroRun::TextOf(Control(dialog, id)); }
-    static std::wstring Text(HWND window) { return rig::TolvaroRun::TextOf(window); }
 
     // The visible top-level windows of the run, menus and tooltips left out.
     std::vector<HWND> VisibleWindows() const {
@@ -46,11 +45,7 @@ protected:
 
     // Waits a while for the focus to land on the control.
     bool FocusComesTo(HWND control) {
-        for (int i = 0; i < 100; ++i) {
-            if (run.FocusedControl() == control) return true;
-            ::Sleep(20);
-        }
-        return false;
+        return rig::TolvaroRun::WaitFor([&] { return run.FocusedControl() == control; }, 2000);
     }
 
     // The client area in twips at the window's DPI, within a pixel.
@@ -75,10 +70,6 @@ protected:
             search->found.push_back(hwnd);
         return TRUE;
     }
-
-    std::wstring log = rig::NewLogPath(L"dialogs");
-    rig::ScopedEnv logEnv{L"TOLVARO_RIG_LOG", log};
-    rig::TolvaroRun run;
 };
 
 }  // namespace tolvaro::dialogs

@@ -35,6 +35,15 @@ void PressButton(const wchar_t* caption) {
     ::EnumThreadWindows(::GetCurrentThreadId(), SearchWindow, reinterpret_cast<LPARAM>(caption));
 }
 
+// Tells the test that asked that the dialog is shown again.
+void TellShown() {
+    static const std::wstring name = rig::HostShownEventName(::GetCurrentProcessId());
+    if (HANDLE shown = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str())) {
+        ::SetEvent(shown);
+        ::CloseHandle(shown);
+    }
+}
+
 // The DPI the windows stand at: the screen's, until the host changes it.
 int currentDpi = 96;
 
@@ -69,8 +78,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     if (std::wcsstr(arguments, L"terms")) PressButton(L"Terms");
     if (tolvaro::ui::OpenWindowCount() == 0) return 1;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!message.hwnd && message.message == rig::kShowDonation) tolvaro::dialogs::ShowDonation();
-        if (!message.hwnd && message.message == rig::kShowCredits) tolvaro::dialogs::ShowCredits();
+        if (!message.hwnd && message.message == rig::kShowDonation) {
+            tolvaro::dialogs::ShowDonation();
+            TellShown();
+        }
+        if (!message.hwnd && message.message == rig::kShowCredits) {
+            tolvaro::dialogs::ShowCredits();
+            TellShown();
+        }
         if (!message.hwnd && message.message == rig::kChangeDpi) {
             ::EnumThreadWindows(::GetCurrentThreadId(), ChangeDpi, static_cast<LPARAM>(message.wParam));
             currentDpi = static_cast<int>(message.wParam);

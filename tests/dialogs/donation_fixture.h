@@ -28,7 +28,7 @@ inline constexpr wchar_t kDonationText[] =
 
 class DonationDialog : public DialogTest {
 protected:
-    HWND StartDonation() { return StartHost(L"donation", L"Donation"); }
+    HWND StartDonation() { return StartHost(L"donation", pinned::kDonationCaption); }
 };
 
 }  // namespace tolvaro::dialogs

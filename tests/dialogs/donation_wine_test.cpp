@@ -36,7 +36,7 @@ TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
     ::SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(end - start, std::wstring_view(kDonationText).size());
 
-    ShowAgain(donation, rig::kShowDonation);
+    ASSERT_TRUE(ShowAgain(donation, rig::kShowDonation));
     EXPECT_EQ(VisibleWindows(), std::vector<HWND>{donation});
     EXPECT_EQ(Text(text), kDonationText);  // not loaded again
 }
@@ -44,13 +44,15 @@ TEST_F(DonationDialog, OpensWithItsTextWhichIsThereOnceAlsoWhenShownAgain) {
 TEST_F(DonationDialog, EachDonationButtonOpensItsPageAndTheDialogStays) {
     HWND donation = StartDonation();
     ASSERT_TRUE(donation);
-    run.Click(Control(donation, donation::kIdCoffee));
-    run.Click(Control(donation, donation::kIdPayPal));
-    run.Click(Control(donation, donation::kIdCoffee));
-    const std::vector<std::wstring> expected{std::wstring(address::kBuyMeACoffee),
-                                             std::wstring(address::kPayPalDonation),
-                                             std::wstring(address::kBuyMeACoffee)};
-    EXPECT_EQ(rig::WaitForOpenedPages(log, 3), expected);
+    // One at a time: browsers started together record in any order.
+    std::vector<std::wstring> expected;
+    const std::pair<int, std::wstring_view> clicks[] = {
+        {donation::kIdCoffee, address::kBuyMeACoffee}, {donation::kIdPayPal, address::kPayPalDonation}, {donation::kIdCoffee, address::kBuyMeACoffee}};
+    for (const auto& [button, page] : clicks) {
+        run.Click(Control(donation, button));
+        expected.emplace_back(page);
+        EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected);
+    }
     ::Sleep(500);
     EXPECT_EQ(rig::OpenedPages(log), expected);
     EXPECT_TRUE(::IsWindowVisible(donation));

@@ -75,7 +75,7 @@ TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheySh
     ASSERT_EQ(inside.size(), 1u);
     HWND label = inside.front();
     ExpectDesignedTexts(main, NetTweakDesign(), {{kIdStatusLine, TolvaroRun::TextOf(label)}});
-    run.PointAt(run.Button(L"Logoff Windows ONLY"));
+    run.PointAt(run.Button(pinned::kLogOff));
     EXPECT_EQ(TolvaroRun::TextOf(label), L" " + std::wstring(HelpText(kIdLogOff)));
     EXPECT_EQ(TolvaroRun::TextOf(status), TolvaroRun::TextOf(label));
 

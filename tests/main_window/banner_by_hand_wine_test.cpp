@@ -12,9 +12,6 @@ namespace tolvaro::main_window {
 namespace {
 
 
-constexpr wchar_t kAbout[] = L"About Tolvaro";
-constexpr wchar_t kDonation[] = L"Donation";
-
 class BannerByHand : public WithTestServices {
 protected:
     HWND Part(int id) const { return rig::TolvaroRun::Descendant(run.MainWindow(), id); }
@@ -40,7 +37,7 @@ class LeftPress : public BannerByHand, public ::testing::WithParamInterface<int>
 TEST_P(LeftPress, OnThePictureOrTheTitleOpensAboutBeforeTheRelease) {
     ASSERT_TRUE(StartWithMainWindow());
     ASSERT_TRUE(run.MouseDown(Part(GetParam()), rig::MouseButton::Left));
-    HWND about = run.WaitForWindow(kAbout, 5000);
+    HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
     EXPECT_TRUE(about);
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
 }
@@ -52,9 +49,9 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     ASSERT_TRUE(StartWithMainWindow());
     HWND picture = Part(controls::banner::kIdPicture);
     ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
-    EXPECT_FALSE(Opens(kAbout, 700));
+    EXPECT_FALSE(Opens(pinned::kAboutCaption, 700));
     ASSERT_TRUE(run.MouseUp(picture, rig::MouseButton::Right));
-    HWND about = run.WaitForWindow(kAbout, 5000);
+    HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
     ASSERT_TRUE(about);
     CloseAndWait(about);
 
@@ -62,11 +59,11 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
-    EXPECT_FALSE(Opens(kAbout, 1000));
+    EXPECT_FALSE(Opens(pinned::kAboutCaption, 1000));
     // The description has no handler.
     ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDescription), rig::MouseButton::Left));
-    EXPECT_FALSE(Opens(kAbout, 700));
-    EXPECT_EQ(Shown(kDonation), 0);
+    EXPECT_FALSE(Opens(pinned::kAboutCaption, 700));
+    EXPECT_EQ(Shown(pinned::kDonationCaption), 0);
 }
 
 // The picture has the mouse from the press on: the release beside it is its own.
@@ -80,20 +77,20 @@ TEST_F(BannerByHand, ARightPressOnThePictureReleasedBesideItOpensAbout) {
     const POINT beside{place.left - 5, (place.top + place.bottom) / 2};
     ASSERT_NE(::WindowFromPoint(beside), picture);
     rig::TolvaroRun::ReleaseAt(beside, rig::MouseButton::Right);
-    EXPECT_TRUE(Opens(kAbout));
+    EXPECT_TRUE(Opens(pinned::kAboutCaption));
 }
 
 TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
     ASSERT_TRUE(StartWithMainWindow());
     for (int click = 0; click < 2; ++click) {
         ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
-        ASSERT_TRUE(Opens(kDonation));
+        ASSERT_TRUE(Opens(pinned::kDonationCaption));
     }
     ::Sleep(300);
-    EXPECT_EQ(Shown(kDonation), 1);
-    EXPECT_EQ(Shown(kAbout), 0);
+    EXPECT_EQ(Shown(pinned::kDonationCaption), 1);
+    EXPECT_EQ(Shown(pinned::kAboutCaption), 0);
     ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
-    HWND about = run.WaitForWindow(kAbout, 5000);
+    HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
     ASSERT_TRUE(about);
     // The main window keeps its own icons: the dialogs have no owner to hand theirs to.
     EXPECT_EQ(::GetWindow(about, GW_OWNER), nullptr);
@@ -102,19 +99,19 @@ TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToClo
     EXPECT_FALSE(run.WaitForExit(1000));
     CloseAndWait(about);
     EXPECT_FALSE(run.WaitForExit(1000));
-    CloseAndWait(run.WaitForWindow(kDonation, 1000));
+    CloseAndWait(run.WaitForWindow(pinned::kDonationCaption, 1000));
     EXPECT_TRUE(run.WaitForExit(10000));
 }
 
 TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsForTheProgrammesEnd) {
     ASSERT_TRUE(StartWithMainWindow());
-    auto question = ClickAndRead(L"Restart Windows Services ONLY");
+    auto question = ClickAndRead(pinned::kRestartServices);
     ASSERT_TRUE(question);
     ASSERT_TRUE(run.Answer(*question, IDYES));
     // Paced: the first stops are under way.
     for (int i = 0; i < 200 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
     ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
-    HWND about = run.WaitForWindow(kAbout, 10000);
+    HWND about = run.WaitForWindow(pinned::kAboutCaption, 10000);
     ASSERT_TRUE(about);
     CloseAndWait(about);
 
@@ -142,11 +139,11 @@ TEST_F(MainWindowKeys, EnterPressesTheFocusedCommandAndEscDoesNothing) {
     ASSERT_TRUE(run.PressKey(main, VK_RETURN));
     auto question = NextBox();
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to excuted all network reset command and services ?");
+    EXPECT_EQ(question->text, pinned::kRunAllQuestion);
     ASSERT_TRUE(run.Answer(*question, IDNO));
     auto aborted = NextBox();
     ASSERT_TRUE(aborted);
-    EXPECT_EQ(aborted->text, L"Action aborted.");
+    EXPECT_EQ(aborted->text, pinned::kAborted);
     ASSERT_TRUE(run.Answer(*aborted, IDOK));
 }
 
@@ -155,22 +152,22 @@ TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfT
     const DWORD pid = ::GetProcessId(run.Process());
     const auto dialogs = [&] {
         ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
-        HWND about = run.WaitForWindow(kAbout, 5000);
+        HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
         ASSERT_TRUE(about);
         HWND aboutPicture = rig::TolvaroRun::Descendant(about, dialogs::about::kIdProductPicture);
         ASSERT_TRUE(run.ClickWith(aboutPicture, rig::MouseButton::Right));
-        HWND credits = run.WaitForWindow(L"Hi.This is old credit about who is...", 5000);
+        HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 5000);
         ASSERT_TRUE(credits);
         CloseAndWait(credits);
         CloseAndWait(about);
         ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
-        HWND donation = run.WaitForWindow(kDonation, 5000);
+        HWND donation = run.WaitForWindow(pinned::kDonationCaption, 5000);
         ASSERT_TRUE(donation);
         CloseAndWait(donation);
         ::Sleep(500);
     };
     const auto programme = [&] {
-        auto question = ClickAndRead(L"Run Reset Command ONLY");
+        auto question = ClickAndRead(pinned::kResetCommands);
         ASSERT_TRUE(question);
         ASSERT_TRUE(run.Answer(*question, IDYES));
         auto result = NextBox(kProgrammeTimeoutMs);

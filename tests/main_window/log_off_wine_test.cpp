@@ -61,9 +61,9 @@ TEST_F(LogOffAnsweredYes, TheLogOffButtonRequestsALogOffAndShowsNothingMore) {
     FakeWineboot wineboot;
     ASSERT_TRUE(wineboot.InPlace());
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Logoff Windows ONLY");
+    const auto question = ClickAndRead(pinned::kLogOff);
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, kLogOffQuestionText);
+    EXPECT_EQ(question->text, pinned::kLogOffQuestion);
     ASSERT_TRUE(run.Answer(*question, IDYES));
 
     ExpectOneLogOffRequest(log);

@@ -12,8 +12,8 @@ namespace {
 
 using ui::TwipsToPixels;
 
-const wchar_t* const kButtonCaptions[] = {L"Run Reset Command ONLY", L"Restart Windows Services ONLY",
-                                          L"Logoff Windows ONLY", L"Run All Command "};
+const wchar_t* const kButtonCaptions[] = {pinned::kResetCommands, pinned::kRestartServices,
+                                          pinned::kLogOff, pinned::kRunAll};
 
 // ---- What opens for which command line
 
@@ -29,7 +29,7 @@ class StartsTheMainWindow : public TolvaroTest, public ::testing::WithParamInter
 TEST_P(StartsTheMainWindow, AndEndsWhenItCloses) {
     HWND main = StartWithMainWindow(GetParam().arguments);
     ASSERT_TRUE(main) << "no main window for [" << rig::ToUtf8(GetParam().arguments) << "]";
-    EXPECT_TRUE(run.Button(L"Run All Command "));
+    EXPECT_TRUE(run.Button(pinned::kRunAll));
     ::PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_TRUE(run.WaitForExit(10000));
     EXPECT_EQ(run.ExitCode(), 0u);
@@ -53,7 +53,7 @@ TEST_F(MainWindowOnWine, OpensAsDesignedWithTheProductCaption) {
     ASSERT_TRUE(main);
     wchar_t caption[64] = L"";
     ::GetWindowTextW(main, caption, 64);
-    EXPECT_STREQ(caption, L"Tolvaro : Main Menu");
+    EXPECT_STREQ(caption, pinned::kMainCaption);
 
     const LONG style = ::GetWindowLongW(main, GWL_STYLE);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -77,7 +77,7 @@ TEST_F(MainWindowOnWine, OpensAsDesignedWithTheProductCaption) {
     EXPECT_EQ(status.top, TwipsToPixels(3675, dpi));
     EXPECT_EQ(status.bottom, TwipsToPixels(3675 + 495, dpi));
     EXPECT_EQ(status.right, client.right);
-    const RECT tweak = placeOf(run.Button(L"Run All Command "));
+    const RECT tweak = placeOf(run.Button(pinned::kRunAll));
     EXPECT_EQ(tweak.left, TwipsToPixels(120, dpi));
     EXPECT_EQ(tweak.top, TwipsToPixels(795 + 2160, dpi));
 
@@ -95,10 +95,10 @@ TEST_F(MainWindowOnWine, PointingAtAButtonShowsItsHelpTextWhichStaysWhenTheMouse
     HWND main = StartWithMainWindow();
     ASSERT_TRUE(main);
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Run Reset Command ONLY", L" Reset windows network configuration and settings only"},
-        {L"Restart Windows Services ONLY", L" Restart windows network services only"},
-        {L"Logoff Windows ONLY", L" Well by press this button,your windows will be logoff.."},
-        {L"Run All Command ", L" Reset your network setting to default,your tweak network also lost"},
+        {pinned::kResetCommands, L" Reset windows network configuration and settings only"},
+        {pinned::kRestartServices, L" Restart windows network services only"},
+        {pinned::kLogOff, L" Well by press this button,your windows will be logoff.."},
+        {pinned::kRunAll, L" Reset your network setting to default,your tweak network also lost"},
     };
     HWND picture = ::GetDlgItem(main, kIdPicture);
     for (const auto& [caption, help] : cases) {
@@ -154,15 +154,15 @@ TEST_P(AnsweringNo, RunsNothingAndKeepsTheHelpText) {
 INSTANTIATE_TEST_SUITE_P(
     Questions, AnsweringNo,
     ::testing::Values(
-        NoCase{"ResetCommands", L"Run Reset Command ONLY", L"Are you sure to run all network reset tools",
-               L"Reset windows network configuration and settings only", L"Action aborted.", rig::BoxIcon::Exclamation},
-        NoCase{"Services", L"Restart Windows Services ONLY", L"Are you sure to restart windows network services",
-               L"Restart windows network services only", L"Action aborted.", rig::BoxIcon::Exclamation},
-        NoCase{"RunAll", L"Run All Command ", L"Are you sure to excuted all network reset command and services ?",
-               L"Reset your network setting to default,your tweak network also lost", L"Action aborted.",
+        NoCase{"ResetCommands", pinned::kResetCommands, pinned::kResetCommandsQuestion,
+               L"Reset windows network configuration and settings only", pinned::kAborted, rig::BoxIcon::Exclamation},
+        NoCase{"Services", pinned::kRestartServices, pinned::kRestartServicesQuestion,
+               L"Restart windows network services only", pinned::kAborted, rig::BoxIcon::Exclamation},
+        NoCase{"RunAll", pinned::kRunAll, pinned::kRunAllQuestion,
+               L"Reset your network setting to default,your tweak network also lost", pinned::kAborted,
                rig::BoxIcon::Exclamation},
-        NoCase{"LogOff", L"Logoff Windows ONLY",
-               kLogOffQuestionText,
+        NoCase{"LogOff", pinned::kLogOff,
+               pinned::kLogOffQuestion,
                L"Well by press this button,your windows will be logoff..", L"Log-off current user failed..",
                rig::BoxIcon::Information}),
     [](const auto& info) { return std::string(info.param.name); });

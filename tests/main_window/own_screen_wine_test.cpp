@@ -31,7 +31,7 @@ TEST_F(OwnScreen, TheWindowOpensCentredWithExactHalvesAndItsCaption) {
     EXPECT_LE(std::abs(2 * outer.top - (screenHeight - height)), 1) << outer.top << " of " << screenHeight;
     wchar_t caption[64] = L"";
     ::GetWindowTextW(main, caption, 64);
-    EXPECT_STREQ(caption, L"Tolvaro : Main Menu");
+    EXPECT_STREQ(caption, pinned::kMainCaption);
 }
 
 TEST_F(OwnScreen, TheStatusLineShowsItsSavedTextUntilTheFirstWrite) {
@@ -42,8 +42,8 @@ TEST_F(OwnScreen, TheStatusLineShowsItsSavedTextUntilTheFirstWrite) {
 TEST_F(OwnScreen, TheRealPointerOverAButtonShowsItsHelpTextWhichStaysWhenItLeaves) {
     ASSERT_TRUE(StartWithMainWindow());
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Restart Windows Services ONLY", L" Restart windows network services only"},
-        {L"Logoff Windows ONLY", L" Well by press this button,your windows will be logoff.."},
+        {pinned::kRestartServices, L" Restart windows network services only"},
+        {pinned::kLogOff, L" Well by press this button,your windows will be logoff.."},
     };
     for (const auto& [caption, help] : cases) {
         ASSERT_TRUE(run.MovePointerOver(run.Button(caption))) << rig::ToUtf8(caption);
@@ -63,8 +63,8 @@ TEST_F(OwnScreen, TabMovesThroughTheButtonsInTheDesignedOrder) {
     HWND main = StartWithMainWindow();
     ASSERT_TRUE(main);
     ::SetForegroundWindow(main);
-    const std::wstring order[] = {L"Run All Command ", L"Restart Windows Services ONLY", L"Run Reset Command ONLY",
-                                  L"Logoff Windows ONLY", L"Run All Command "};
+    const std::wstring order[] = {pinned::kRunAll, pinned::kRestartServices, pinned::kResetCommands,
+                                  pinned::kLogOff, pinned::kRunAll};
     // The first button in tab order has the focus from the start.
     for (const auto& expected : order) {
         HWND focused = nullptr;

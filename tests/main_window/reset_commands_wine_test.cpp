@@ -33,10 +33,10 @@ TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
         ASSERT_TRUE(rig::WriteFileBytes(folder + script, "@echo planted> \"" + rig::ToUtf8(marker) + "\"\r\n"));
     rig::ScopedCurrentFolder current{folder};
     ASSERT_TRUE(StartWithMainWindow());
-    run.PointAt(run.Button(L"Run Reset Command ONLY"));
-    const auto question = ClickAndRead(L"Run Reset Command ONLY");
+    run.PointAt(run.Button(pinned::kResetCommands));
+    const auto question = ClickAndRead(pinned::kResetCommands);
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to run all network reset tools");
+    EXPECT_EQ(question->text, pinned::kResetCommandsQuestion);
     ASSERT_TRUE(run.Answer(*question, IDYES));
 
     const auto result = NextBox(kProgrammeTimeoutMs);
@@ -122,6 +122,39 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
+
+using SnapshotThatNeverEnds = TolvaroTest;
+
+// An ipconfig that hangs cannot hang the programme: after its time-out
+// (shortened here) the program goes on to what comes next, while ipconfig
+// still runs.
+TEST_F(SnapshotThatNeverEnds, IsGivenUpAfterItsTimeOut) {
+    const std::wstring releaseName = L"tolvaro-release-" + std::to_wstring(::GetCurrentProcessId());
+    win32::UniqueHandle release{::CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str())};
+    ASSERT_TRUE(release);
+    struct ReleaseAtEnd {
+        HANDLE event;
+        ~ReleaseAtEnd() { ::SetEvent(event); }
+    } releaseAtEnd{release.get()};
+    rig::ScopedEnv hold{L"TOLVARO_FAKE_HOLD", L"/all " + releaseName};
+    rig::ScopedEnv timeout{L"TOLVARO_SNAPSHOT_TIMEOUT_MS", L"1000"};
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(pinned::kResetCommands);
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    // The result, or whatever else the program has to say, while ipconfig is held.
+    const auto next = NextBox(40000);
+    ASSERT_TRUE(next) << "still waiting for ipconfig /all";
+    const auto snapshots = [&](const wchar_t* kind) {
+        std::size_t count = 0;
+        for (const auto& record : rig::RecordsOf(log, kind))
+            if (record[1] == L"ipconfig" && record[4].find(L"/all") != std::wstring::npos) ++count;
+        return count;
+    };
+    EXPECT_EQ(snapshots(L"start"), 1u);
+    EXPECT_EQ(snapshots(L"end"), 0u);
+}
 
 }  // namespace
 }  // namespace tolvaro::main_window

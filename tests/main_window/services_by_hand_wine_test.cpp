@@ -8,8 +8,8 @@
 namespace tolvaro::main_window {
 namespace {
 
-const std::wstring kTabOrder[] = {L"Run All Command ", L"Restart Windows Services ONLY", L"Run Reset Command ONLY",
-                                  L"Logoff Windows ONLY"};
+const std::wstring kTabOrder[] = {pinned::kRunAll, pinned::kRestartServices, pinned::kResetCommands,
+                                  pinned::kLogOff};
 
 class ServicesByHand : public WithTestServices {
 protected:
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMovesTheFocus) {
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Restart Windows Services ONLY");
+    const auto question = ClickAndRead(pinned::kRestartServices);
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to restart windows network services");
+    EXPECT_EQ(question->text, pinned::kRestartServicesQuestion);
     EXPECT_EQ(question->icon, rig::BoxIcon::Information) << Describe(*question);
     const unsigned long long began = rig::Now();
     ASSERT_TRUE(run.Answer(*question, IDYES));

@@ -14,15 +14,15 @@ using ServicesAnsweredYes = WithTestServices;
 TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsForFailedTools) {
     rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", L"advfirewall"};
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Run All Command ");
+    const auto question = ClickAndRead(pinned::kRunAll);
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, L"Are you sure to excuted all network reset command and services ?");
+    EXPECT_EQ(question->text, pinned::kRunAllQuestion);
     ASSERT_TRUE(run.Answer(*question, IDYES));
 
     const auto logOff = NextBox(kProgrammeTimeoutMs);
     ASSERT_TRUE(logOff);
     EXPECT_EQ(logOff->text,
-              kLogOffQuestionText);
+              pinned::kLogOffQuestion);
     EXPECT_EQ(logOff->icon, rig::BoxIcon::Information) << Describe(*logOff);
     EXPECT_EQ(logOff->buttons, kYesNo);
     // The whole programme has run by now.

@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "rig/driver.h"
-#include "rig/rig.h"
+#include "rig/program_test.h"
 
 namespace tolvaro::main_window {
 
-inline constexpr wchar_t kLogOffQuestionText[] =
-    L"Would you like to log-off this user ?,please saved all document and close all application before proceed..";
-
 inline constexpr DWORD kProgrammeTimeoutMs = 150000;
 
-class TolvaroTest : public ::testing::Test {
+class TolvaroTest : public rig::ProgramTest {
 protected:
+    TolvaroTest() : ProgramTest(L"main-window") {}
     void SetUp() override {
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(rig::CopyInto(TOLVARO_EXE_PATH, exe)) << "no " << rig::ToUtf8(TOLVARO_EXE_PATH);
-        // Out of the way: a window that opens under the pointer hears of it and
-        // shows a help text.
-        ::SetCursorPos(0, 0);
     }
 
     // Starts the copy with this text after its quoted path, and waits for the main window.
@@ -40,20 +36,9 @@ protected:
         run.Click(button);
         return NextBox(timeoutMs);
     }
-    std::optional<rig::MessageBoxView> NextBox(DWORD timeoutMs = 20000) {
-        auto box = run.WaitForMessageBox(timeoutMs);
-        if (box) {
-            EXPECT_EQ(box->title, L"ZELQ - Tolvaro");
-        }
-        return box;
-    }
-    std::vector<rig::Record> Starts() const { return rig::RecordsOf(log, L"start"); }
 
     std::wstring folder = rig::NewFolder(L"prog dir");
     std::wstring exe = folder + L"\\Tolvaro.exe";
-    std::wstring log = rig::NewLogPath(L"main-window");
-    rig::ScopedEnv logEnv{L"TOLVARO_RIG_LOG", log};
-    rig::TolvaroRun run;
 };
 
 // The rig's test service runs as Netman and TapiSrv; both are started, and the
@@ -63,6 +48,7 @@ protected:
     static constexpr const wchar_t* kTestServices[] = {L"Netman", L"TapiSrv"};
     void SetUp() override {
         TolvaroTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const wchar_t* name : kTestServices) ASSERT_TRUE(rig::EnsureServiceRunning(name)) << rig::ToUtf8(name);
         mark_ = rig::Now();
     }

@@ -235,6 +235,13 @@ bool TolvaroRun::StartInLocale(const std::wstring& exePath, const std::wstring& 
     return process && Adopt(std::move(process), id);
 }
 
+bool TolvaroRun::StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                        const std::vector<std::wstring>& variables) {
+    DWORD id = 0;
+    auto process = rig::StartWithUnixVariables(exePath, commandLine, variables, &id);
+    return process && Adopt(std::move(process), id);
+}
+
 bool TolvaroRun::Adopt(tolvaro::win32::UniqueHandle process, DWORD processId) {
     process_ = std::move(process);
     processId_ = processId;
@@ -476,7 +483,18 @@ std::optional<DWORD> TolvaroRun::ExitCode() const {
     return code;
 }
 
-void TolvaroRun::ReleaseAway(MouseButton button) { ReleaseAt(POINT{0, 0}, button); }
+void TolvaroRun::PostClick(HWND control, MouseButton button) {
+    const bool left = button == MouseButton::Left;
+    ::PostMessageW(control, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(1, 1));
+    ::PostMessageW(control, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(1, 1));
+}
+
+void TolvaroRun::ReleaseAway(MouseButton button) {
+    MovePointerAway();
+    POINT corner{};
+    ::GetCursorPos(&corner);
+    ReleaseAt(corner, button);
+}
 
 void TolvaroRun::ReleaseAt(POINT screen, MouseButton button) {
     ::SetCursorPos(screen.x, screen.y);
@@ -488,8 +506,12 @@ void TolvaroRun::ReleaseAt(POINT screen, MouseButton button) {
 }
 
 bool TolvaroRun::WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs) {
+    return WaitFor([&] { return TextOf(hwnd) == text; }, timeoutMs);
+}
+
+bool TolvaroRun::WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
     for (DWORD waited = 0;; waited += kPollMs) {
-        if (TextOf(hwnd) == text) return true;
+        if (condition()) return true;
         if (waited >= timeoutMs) return false;
         ::Sleep(kPollMs);
     }

@@ -4,10 +4,12 @@
 // its message boxes, and reads the status line.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "pinned_texts.h"
 #include "platform/win32/unique_handle.h"
 
 namespace rig {
@@ -25,8 +27,6 @@ struct MessageBoxView {
 
 enum class MouseButton { Left, Right };
 
-// The caption the main window carries once it has loaded.
-inline constexpr wchar_t kMainCaption[] = L"Tolvaro : Main Menu";
 
 // One run of the program. Whatever is still running at the end of the scope
 // is closed, and killed when it does not end.
@@ -42,10 +42,13 @@ public:
     // The same under a user locale of its own ("de_DE.UTF-8"); see StartInLocale
     // in rig.h for how, and for the lock such a test needs.
     bool StartInLocale(const std::wstring& exePath, const std::wstring& commandLine, const std::wstring& locale);
+    // The same with these Unix variables ("TZ=..."); see StartWithUnixVariables in rig.h.
+    bool StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                const std::vector<std::wstring>& variables);
 
     // A visible top-level window of the run with this caption, once it appears.
     HWND WaitForWindow(const std::wstring& caption, DWORD timeoutMs);
-    HWND WaitForMainWindow(DWORD timeoutMs = 20000) { return main_ = WaitForWindow(kMainCaption, timeoutMs); }
+    HWND WaitForMainWindow(DWORD timeoutMs = 20000) { return main_ = WaitForWindow(pinned::kMainCaption, timeoutMs); }
     HWND MainWindow() const { return main_; }
     // Any visible top-level window of the run, or null.
     HWND AnyVisibleWindow() const;
@@ -73,6 +76,8 @@ public:
     static bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs);
     // Until the window shows that text (a caption that changes, say).
     static bool WaitForText(HWND hwnd, const std::wstring& text, DWORD timeoutMs = 2000);
+    // Until the condition holds; false when the time ran out first.
+    static bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
     // Real input, as the system gets it from the keyboard and the mouse. It goes
     // to whatever is in front, and another test's window comes to the front as it
@@ -90,6 +95,10 @@ public:
     static void ReleaseAway(MouseButton button);
     // The pointer goes to that point of the screen, and the held button comes up there.
     static void ReleaseAt(POINT screen, MouseButton button);
+    // A click as posted messages, button down and up in the control's corner,
+    // without the real pointer: for the labels and pictures, whose clicks the
+    // windows make from these, in tests that run beside others.
+    static void PostClick(HWND control, MouseButton button = MouseButton::Left);
 
     // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
     // its item at this place, from 1, by the keys a user would press: Down as

@@ -10,6 +10,10 @@
 //                           of the starter's, open on that file, came along
 //   TOLVARO_FAKE_SNAPSHOT   for "ipconfig /all": "none" writes nothing, a number
 //                           of milliseconds waits that long before writing
+//   TOLVARO_FAKE_HOLD       "<text> <event name>": when the command line contains
+//                           the text, run until that event is set (at most a minute)
+// The start record also names the system folder the copy was placed in:
+// prepare_prefix.sh writes it into kPlacedIn of each copy.
 #include <windows.h>
 
 #include <string>
@@ -17,6 +21,17 @@
 #include "rig/rig_log.h"
 
 namespace {
+
+// "TOLVARO-FAKE-FOLDER:" and eight characters, as the copy left the build or as
+// prepare_prefix.sh stamped it; volatile, so that it is read from the image.
+volatile const char kPlacedIn[] = "TOLVARO-FAKE-FOLDER:--------";
+
+std::wstring PlacedIn() {
+    std::wstring folder;
+    for (std::size_t i = sizeof "TOLVARO-FAKE-FOLDER:" - 1; i + 1 < sizeof kPlacedIn; ++i)
+        folder += static_cast<wchar_t>(kPlacedIn[i]);
+    return folder;
+}
 
 std::wstring Env(const wchar_t* name) {
     wchar_t buffer[1024];
@@ -91,7 +106,7 @@ int wmain() {
     const std::wstring log = Env(L"TOLVARO_RIG_LOG");
     const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
 
-    rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line, OwnPath()});
+    rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line, OwnPath(), PlacedIn()});
     wchar_t locale[LOCALE_NAME_MAX_LENGTH] = L"", dateSeparator[8] = L"";
     ::GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
     ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, dateSeparator, 8);
@@ -112,6 +127,17 @@ int wmain() {
     if (name == L"notepad") {
         const std::wstring file = FirstArgument(line);
         rig::AppendRecord(log, {L"opened", name, file, rig::FileHasSnapshot(file) ? L"complete" : L"incomplete"});
+    }
+
+    if (const std::wstring hold = Env(L"TOLVARO_FAKE_HOLD"); !hold.empty()) {
+        const std::size_t blank = hold.find(L' ');
+        if (blank != std::wstring::npos && line.find(hold.substr(0, blank)) != std::wstring::npos) {
+            HANDLE release = ::OpenEventW(SYNCHRONIZE, FALSE, hold.substr(blank + 1).c_str());
+            if (release) {
+                ::WaitForSingleObject(release, 60000);
+                ::CloseHandle(release);
+            }
+        }
     }
 
     const std::wstring sleepText = Env(L"TOLVARO_FAKE_SLEEP_MS");

@@ -1,47 +1,64 @@
 #!/usr/bin/env bash
 # Makes the tests' Wine prefix (booted once, then kept) and puts the rig in it:
 # the fake tools over Wine's own, no proxycfg (absent as on current Windows),
-# and the test service registered under names from the service lists.
+# and the test service registered under names from the service lists. Beside
+# it: copies at other display scales, and a 64-bit prefix with the same rig.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/wine_env.sh"
 build=$(realpath "$1")
 prefix=${TOLVARO_WINE_PREFIX:-$build/wine/prefix}
+
+# place_fake NAME FOLDER: the fake tool as FOLDER/NAME.exe, stamped with the
+# folder's name (eight letters: system32, syswow64), which it records at each start.
+place_fake() {
+  local stamp
+  stamp=$(printf '%-8.8s' "$(basename "$2" | tr '[:upper:]' '[:lower:]')")
+  perl -0777 -pe "s/TOLVARO-FAKE-FOLDER:--------/TOLVARO-FAKE-FOLDER:$stamp/" \
+    "$build/tests/rig/fake_tool.exe" > "$2/$1.exe"
+}
+
+# set_up_rig SYSTEM_FOLDER...: the rig in $WINEPREFIX, the fake tools in each
+# system folder given.
+set_up_rig() {
+  # The profile's folders as real folders of the prefix: Wine links Desktop, Documents
+  # and the like to the home folder, and a test that writes on the desktop stays inside.
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then rm "$link"; mkdir "$link"; fi
+  done
+
+  local rigdir=$WINEPREFIX/drive_c/tolvaro-rig folder tool
+  mkdir -p "$rigdir/logs" "$rigdir/work"
+  for folder in "$@"; do
+    for tool in netsh ipconfig nbtstat bitsadmin netcfg notepad; do
+      place_fake "$tool" "$WINEPREFIX/drive_c/windows/$folder"
+    done
+    rm -f "$WINEPREFIX/drive_c/windows/$folder/proxycfg.exe"
+  done
+  # Explorer too, for the tests that select it (explorer.exe=n) once the session's
+  # own desktop, Wine's explorer, is up.
+  cp "$build/tests/rig/fake_tool.exe" "$WINEPREFIX/drive_c/windows/explorer.exe"
+  cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
+  cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"
+  # Web pages open in the fake browser, which records the address.
+  cp "$build/tests/rig/fake_browser.exe" "$rigdir/browser.exe"
+  for scheme in http https; do
+    wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d '"C:\tolvaro-rig\browser.exe" "%1"' /f >/dev/null 2>&1
+  done
+  : > "$rigdir/services.log"
+  for name in Netman TapiSrv; do
+    wine sc query "$name" >/dev/null 2>&1 ||
+      wine sc create "$name" binpath= 'C:\tolvaro-rig\test_service.exe' >/dev/null 2>&1
+  done
+  wineserver -w
+}
+
 tolvaro_wine_env "$prefix"
 tolvaro_boot_prefix
-
-# The profile's folders as real folders of the prefix: Wine links Desktop, Documents
-# and the like to the home folder, and a test that writes on the desktop stays inside.
-for link in "$prefix"/drive_c/users/*/*; do
-  if [ -L "$link" ]; then rm "$link"; mkdir "$link"; fi
-done
-
-sys32=$prefix/drive_c/windows/system32
-rigdir=$prefix/drive_c/tolvaro-rig
-mkdir -p "$rigdir/logs" "$rigdir/work"
-for tool in netsh ipconfig nbtstat bitsadmin netcfg notepad; do
-  cp "$build/tests/rig/fake_tool.exe" "$sys32/$tool.exe"
-done
-rm -f "$sys32/proxycfg.exe"
-# Explorer too, for the tests that select it (explorer.exe=n) once the session's
-# own desktop, Wine's explorer, is up.
-cp "$build/tests/rig/fake_tool.exe" "$prefix/drive_c/windows/explorer.exe"
-cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
-cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"
-# Web pages open in the fake browser, which records the address.
-cp "$build/tests/rig/fake_browser.exe" "$rigdir/browser.exe"
-for scheme in http https; do
-  wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d '"C:\tolvaro-rig\browser.exe" "%1"' /f >/dev/null 2>&1
-done
-: > "$rigdir/services.log"
-for name in Netman TapiSrv; do
-  wine sc query "$name" >/dev/null 2>&1 ||
-    wine sc create "$name" binpath= 'C:\tolvaro-rig\test_service.exe' >/dev/null 2>&1
-done
+set_up_rig system32
 
 # Copies of the prefix at other display scales, for the tests that take one
 # (Wine reads the scale from LogPixels at the start of the prefix's session).
-wineserver -w
 for dpi in 144 192; do
   rm -rf "$prefix-$dpi"
   cp -a "$prefix" "$prefix-$dpi"
@@ -52,3 +69,11 @@ done
 # A copy whose registration of the shell's taskbar list the taskbar tests replace.
 rm -rf "$prefix-taskbar"
 cp -a "$prefix" "$prefix-taskbar"
+
+# 64-bit Windows, for the tests of what a 32-bit program meets there: the
+# native system folder (system32, which the program reaches as Sysnative) and
+# the 32-bit one (syswow64, where system32 leads a 32-bit program) both hold
+# the fakes, each stamped with its folder.
+(TOLVARO_WINE_ARCH=win64 tolvaro_wine_env "$prefix-win64"
+ tolvaro_boot_prefix
+ set_up_rig system32 syswow64)

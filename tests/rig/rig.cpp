@@ -192,6 +192,11 @@ std::vector<DWORD> ProcessIds() {
 
 tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
                                            const std::wstring& locale, DWORD* processId) {
+    return StartWithUnixVariables(exePath, commandLine, {L"LANG=" + locale, L"LC_ALL=" + locale}, processId);
+}
+
+tolvaro::win32::UniqueHandle StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                                    const std::vector<std::wstring>& variables, DWORD* processId) {
     wchar_t full[MAX_PATH];
     const DWORD n = ::GetFullPathNameW(exePath.c_str(), MAX_PATH, full, nullptr);
     const std::wstring wanted = Lower(n > 0 && n < MAX_PATH ? std::wstring(full, n) : exePath);
@@ -199,7 +204,8 @@ tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const st
     std::sort(before.begin(), before.end());
 
     const std::wstring overrides = EnvOr(L"WINEDLLOVERRIDES", L"");
-    std::wstring line = L"/usr/bin/env LANG=" + locale + L" LC_ALL=" + locale;
+    std::wstring line = L"/usr/bin/env";
+    for (const auto& variable : variables) line += L" " + variable;
     if (!overrides.empty()) line += L" \"WINEDLLOVERRIDES=" + overrides + L"\"";
     line += L" \"" + EnvOr(L"WINELOADER", L"/usr/bin/wine") + L"\" " + commandLine;
     STARTUPINFOW startup{};
@@ -245,6 +251,14 @@ constexpr ULONG kSystemHandleInformation = 16;
 constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
 
 }  // namespace
+
+bool MovePointerAway() {
+    for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000; ::Sleep(20)) {
+        POINT now;
+        if (::SetCursorPos(0, 0) && ::GetCursorPos(&now) && now.x == 0 && now.y == 0) return true;
+    }
+    return false;
+}
 
 std::optional<std::size_t> HandleCountOf(DWORD processId) {
     const auto query = reinterpret_cast<QuerySystemInformation>(

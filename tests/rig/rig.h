@@ -125,5 +125,17 @@ std::vector<std::wstring> WaitForOpenedPages(const std::wstring& logPath, std::s
 // named locale (GetDateFormatEx(L"de-DE", ...)), not the user's.
 tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
                                            const std::wstring& locale, DWORD* processId = nullptr);
+// The same with any Unix variables ("TZ=Pacific/Kiritimati": Wine takes the
+// time zone from TZ, and it too stays behind when a Windows program starts
+// another). Only LANG and LC_ALL touch the prefix's registry.
+tolvaro::win32::UniqueHandle StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,
+                                                    const std::vector<std::wstring>& variables,
+                                                    DWORD* processId = nullptr);
+
+// The real pointer goes to the screen's corner, away from every window, and
+// is seen there. Wine refuses to move it while another program holds the
+// pointer for a moment (two tests starting side by side), so this tries
+// again; false when it never moved.
+bool MovePointerAway();
 
 }  // namespace rig

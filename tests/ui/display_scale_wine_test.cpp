@@ -154,7 +154,7 @@ void ExpectMainWindowAt(HWND window, int dpi) {
 class DisplayScale : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::SetCursorPos(0, 0);  // no help text from a window that opens under the pointer
+        ASSERT_TRUE(rig::MovePointerAway());  // no help text from a window that opens under the pointer
         dpi = WindowDpi(nullptr);
         // A prefix per display scale: the test says which it was meant for.
         if (const char* wanted = std::getenv("TOLVARO_TEST_DPI")) {
@@ -171,13 +171,13 @@ protected:
 };
 
 TEST_F(DisplayScale, MainWindow) {
-    const HWND window = Start(TOLVARO_EXE_PATH, L"", rig::kMainCaption);
+    const HWND window = Start(TOLVARO_EXE_PATH, L"", pinned::kMainCaption);
     ASSERT_NE(window, nullptr);
     ExpectMainWindowAt(window, dpi);
 }
 
 TEST_F(DisplayScale, AboutDialog) {
-    const HWND window = Start(TOLVARO_EXE_PATH, L"/about", L"About Tolvaro");
+    const HWND window = Start(TOLVARO_EXE_PATH, L"/about", pinned::kAboutCaption);
     ASSERT_NE(window, nullptr);
     const WindowDesign& design = dialogs::AboutDesign();
     ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
@@ -199,7 +199,7 @@ TEST_F(DisplayScale, AboutDialog) {
 }
 
 TEST_F(DisplayScale, CreditsDialog) {
-    const HWND window = Start(TOLVARO_EXE_PATH, L"/matz", L"Hi.This is old credit about who is...");
+    const HWND window = Start(TOLVARO_EXE_PATH, L"/matz", pinned::kCreditsCaption);
     ASSERT_NE(window, nullptr);
     const WindowDesign& design = dialogs::CreditsDesign();
     ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
@@ -218,7 +218,7 @@ TEST_F(DisplayScale, DonationDialog) {
 // everything in it is made again at the new DPI.
 TEST_F(DisplayScale, MainWindowMovesToAMonitorOfAnotherScale) {
     ASSERT_EQ(dpi, 144) << "made at 144 DPI";
-    const HWND window = Start(kDialogHost, L"main", rig::kMainCaption);
+    const HWND window = Start(kDialogHost, L"main", pinned::kMainCaption);
     ASSERT_NE(window, nullptr);
     RECT before{};
     ::GetWindowRect(window, &before);
@@ -226,7 +226,7 @@ TEST_F(DisplayScale, MainWindowMovesToAMonitorOfAnotherScale) {
     const int width = TwipsToPixels(main_window::NetTweakDesign().clientWidth, 192);
     RECT client{};
     for (int i = 0; i < 100 && client.right != width; ++i, ::Sleep(50)) ::GetClientRect(window, &client);
-    rig::TolvaroRun::WaitForText(window, rig::kMainCaption);  // and done with the message
+    rig::TolvaroRun::WaitForText(window, pinned::kMainCaption);  // and done with the message
     RECT after{};
     ::GetWindowRect(window, &after);
     EXPECT_EQ(after.left, before.left + rig::kDpiMoveX);

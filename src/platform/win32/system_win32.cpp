@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "platform/text.h"
@@ -235,6 +236,15 @@ std::wstring WindowsFolder() {
     const UINT length = ::GetSystemWindowsDirectoryW(buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
     return std::wstring(buffer, length);
+}
+
+std::uint32_t ShortenedBy(const wchar_t* variable, std::uint32_t timeoutMs) {
+    wchar_t text[16];
+    const DWORD length = ::GetEnvironmentVariableW(variable, text, 16);
+    if (length == 0 || length >= 16) return timeoutMs;
+    wchar_t* end = nullptr;
+    const unsigned long shorter = std::wcstoul(text, &end, 10);
+    return end != text && *end == L'\0' && shorter < timeoutMs ? static_cast<std::uint32_t>(shorter) : timeoutMs;
 }
 
 std::wstring ToolFolder() {

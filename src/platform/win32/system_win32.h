@@ -60,6 +60,9 @@ std::wstring WindowsFolder();
 // this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
 // Empty when Windows cannot say: then no tool is run.
 std::wstring ToolFolder();
+// The bound, or a shorter one that this environment variable names in
+// milliseconds (for the tests); never a longer one.
+std::uint32_t ShortenedBy(const wchar_t* variable, std::uint32_t timeoutMs);
 
 // Whether the user runs the program with an administrator's rights.
 bool IsAdministrator();
