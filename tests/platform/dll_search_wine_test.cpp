@@ -20,9 +20,10 @@ namespace {
 
 // Those that Tolvaro, or Wine's DLLs under it, load or might: uxtheme.dll
 // beside the exe was loaded before (by the common controls), msimg32.dll and
-// shcore.dll were reported loaded too.
-constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"msimg32.dll", L"shcore.dll", L"comctl32.dll",
-                                       L"dwmapi.dll"};
+// shcore.dll were reported loaded too; bcrypt.dll is what the crypto provider
+// imports, which the stack protector asks for its canary before main.
+constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"msimg32.dll", L"shcore.dll",  L"comctl32.dll",
+                                       L"dwmapi.dll",  L"bcrypt.dll",  L"cryptsp.dll", L"cryptbase.dll"};
 
 class PlantedDlls : public ::testing::Test {
 protected:
