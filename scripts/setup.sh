@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, skipping what is already there.
 set -euo pipefail
+# The fonts are Wine's recommends, named since the tests measure text with
+# them: without the Arial-metric ones (Liberation) labels measure wider.
 packages=(cmake g++ python3 googletest g++-mingw-w64-i686-posix mingw-w64-i686-dev
-          wine wine32:i386 wine64 xvfb xauth x11-utils imagemagick icoutils locales zip tzdata)
+          wine wine32:i386 wine64 fonts-liberation fonts-wine xvfb xauth x11-utils imagemagick icoutils locales zip tzdata)
 # The tests start programs under these user locales; Wine takes the locale from
 # LANG only when glibc has it generated, and quietly falls back to en-US otherwise.
 locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)

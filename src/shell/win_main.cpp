@@ -1,7 +1,16 @@
 #include <windows.h>
 
+#include "platform/win32/system_library.h"
 #include "shell/startup.h"
 #include "ui/window_registry.h"
+
+// Before anything can load a DLL by name, since the program's folder may be
+// Downloads: a constructor that runs ahead of the others, among them the
+// stack protector's, which asks the system's crypto provider for its canary
+// and so loads DLLs, whose own imports would be searched for beside the exe.
+__attribute__((constructor(101))) static void NarrowTheDllSearch() {
+    tolvaro::win32::RestrictDllSearchToSystemFolder();
+}
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // A start that failed ends the process with its code; otherwise the

@@ -52,7 +52,10 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case kDpiChangedMessage:
             // Moved to a monitor of another scale: the suggested place, then everything at the new DPI.
-            if (!child_) ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            // Any process can send this message, with any pointer: only a change Windows has made
+            // (the window's DPI now is the message's, and not the one it was laid out for) is taken.
+            if (!child_ && HIWORD(wParam) == WindowDpi(hwnd_) && HIWORD(wParam) != dpi_)
+                ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
             OnDestroy();

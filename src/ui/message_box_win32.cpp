@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/debug_log.h"
-#include "platform/win32/system_library.h"
+#include "platform/win32/system_win32.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -27,11 +26,8 @@ int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text) {
 }
 
 void OpenPage(std::wstring_view address) {
-    const std::wstring file(address);
-    // Above 32 is success; at or below, the cause is in the last error too.
-    const auto result = reinterpret_cast<INT_PTR>(
-        win32::deferred::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32) TOLVARO_LOG_ERROR(L"ShellExecuteW open " + file, ::GetLastError());
+    // The one shell launch, which opens it with the user's own rights.
+    win32::ShellLauncher(nullptr).Launch({std::wstring(address), L"", L"", true, false, 0});
 }
 
 }  // namespace tolvaro::ui

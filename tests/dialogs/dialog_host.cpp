@@ -7,6 +7,7 @@
 // It ends when its last window closes.
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 
 #include "dialog_host.h"
@@ -44,8 +45,36 @@ void TellShown() {
     }
 }
 
-// The DPI the windows stand at: the screen's, until the host changes it.
+// The DPI the windows stand at: the screen's, until the host changes it; and the one before.
 int currentDpi = 96;
+int previousDpi = 96;
+
+// Under Wine a window's DPI stays the prefix's. Windows changes it before it
+// sends WM_DPICHANGED, and the kit acts only when GetDpiForWindow reports the
+// message's DPI: so user32's export of GetDpiForWindow, as the kit looks it
+// up, answers the host's DPI (the export's address, relative to user32's).
+UINT WINAPI HostDpiForWindow(HWND) { return static_cast<UINT>(currentDpi); }
+
+bool AnswerGetDpiForWindowWithTheHosts() {
+    auto* const base = reinterpret_cast<BYTE*>(::GetModuleHandleW(L"user32.dll"));
+    if (!base) return false;
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
+    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    const auto* ordinals = reinterpret_cast<const WORD*>(base + exports->AddressOfNameOrdinals);
+    auto* functions = reinterpret_cast<DWORD*>(base + exports->AddressOfFunctions);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
+        if (std::strcmp(reinterpret_cast<const char*>(base + names[i]), "GetDpiForWindow") != 0) continue;
+        DWORD* slot = &functions[ordinals[i]];
+        DWORD protection = 0;
+        if (!::VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) return false;
+        *slot = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(&HostDpiForWindow) - reinterpret_cast<ULONG_PTR>(base));
+        ::VirtualProtect(slot, sizeof *slot, protection, &protection);
+        return true;
+    }
+    return false;
+}
 
 // What Windows sends as a window crosses to a monitor of that DPI: the
 // frame stays as it is under Wine, the client area scales.
@@ -54,8 +83,8 @@ BOOL CALLBACK ChangeDpi(HWND window, LPARAM dpi) {
     RECT outer, client;
     ::GetWindowRect(window, &outer);
     ::GetClientRect(window, &client);
-    const int width = ::MulDiv(client.right, static_cast<int>(dpi), currentDpi);
-    const int height = ::MulDiv(client.bottom, static_cast<int>(dpi), currentDpi);
+    const int width = ::MulDiv(client.right, static_cast<int>(dpi), previousDpi);
+    const int height = ::MulDiv(client.bottom, static_cast<int>(dpi), previousDpi);
     RECT suggested{outer.left + rig::kDpiMoveX, outer.top + rig::kDpiMoveY, 0, 0};
     suggested.right = suggested.left + (outer.right - outer.left) - client.right + width;
     suggested.bottom = suggested.top + (outer.bottom - outer.top) - client.bottom + height;
@@ -67,8 +96,10 @@ BOOL CALLBACK ChangeDpi(HWND window, LPARAM dpi) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
+    // Before the kit first looks GetDpiForWindow up.
+    if (!AnswerGetDpiForWindowWithTheHosts()) return 3;
     // The thread's message queue, before anyone can post to it.
-    currentDpi = tolvaro::ui::WindowDpi(nullptr);
+    currentDpi = previousDpi = tolvaro::ui::WindowDpi(nullptr);
     MSG message;
     ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     if (std::wcsstr(arguments, L"credits")) tolvaro::dialogs::ShowCredits();
@@ -87,8 +118,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
             TellShown();
         }
         if (!message.hwnd && message.message == rig::kChangeDpi) {
-            ::EnumThreadWindows(::GetCurrentThreadId(), ChangeDpi, static_cast<LPARAM>(message.wParam));
+            previousDpi = currentDpi;
             currentDpi = static_cast<int>(message.wParam);
+            ::EnumThreadWindows(::GetCurrentThreadId(), ChangeDpi, static_cast<LPARAM>(message.wParam));
         }
         if (tolvaro::ui::TranslateWindowKeys(message)) continue;
         ::TranslateMessage(&message);

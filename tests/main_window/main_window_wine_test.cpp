@@ -89,6 +89,36 @@ TEST_F(MainWindowOnWine, OpensAsDesignedWithTheProductCaption) {
     }
 }
 
+// Another process sends WM_DPICHANGED with a pointer that is none (a forged
+// one made the window read its place from it; Wine swallows the access fault
+// in a window procedure, Windows may not): the window's DPI has not changed,
+// so the window takes no notice, whatever DPI the message names, and lays
+// nothing out again.
+TEST_F(MainWindowOnWine, AForgedDpiChangeFromAnotherProcessIsIgnored) {
+    HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    const int dpi = ui::WindowDpi(main);
+    RECT before{}, buttonBefore{};
+    ::GetWindowRect(main, &before);
+    ::GetWindowRect(run.Button(L"Run All Command "), &buttonBefore);
+    const struct {
+        int dpi;
+        LPARAM suggested;
+    } forged[] = {{dpi * 2, 0x10}, {dpi, 0x10}, {dpi * 2, 0}, {dpi + 48, static_cast<LPARAM>(0xDEAD0000u)}};
+    for (const auto& message : forged) {
+        DWORD_PTR result = 0;
+        EXPECT_TRUE(::SendMessageTimeoutW(main, ui::kDpiChangedMessage, MAKEWPARAM(message.dpi, message.dpi),
+                                          message.suggested, SMTO_ABORTIFHUNG, 5000, &result))
+            << message.dpi;
+    }
+    ASSERT_FALSE(run.WaitForExit(200)) << "the window fell";
+    RECT after{}, buttonAfter{};
+    ::GetWindowRect(main, &after);
+    ::GetWindowRect(run.Button(L"Run All Command "), &buttonAfter);
+    EXPECT_TRUE(::EqualRect(&before, &after));
+    EXPECT_TRUE(::EqualRect(&buttonBefore, &buttonAfter)) << "laid out again";
+}
+
 // ---- Help texts
 
 TEST_F(MainWindowOnWine, PointingAtAButtonShowsItsHelpTextWhichStaysWhenTheMouseLeaves) {

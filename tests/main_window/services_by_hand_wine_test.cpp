@@ -26,7 +26,7 @@ protected:
     }
     bool StatusBecomesAStop() {
         for (int waited = 0; waited < 10000; waited += 20) {
-            if (run.StatusText().rfind(L" Stop Services : ", 0) == 0) return true;
+            if (run.StatusText().starts_with(L" Stop Services : ")) return true;
             ::Sleep(20);
         }
         return false;

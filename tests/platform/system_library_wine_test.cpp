@@ -5,7 +5,10 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <string>
+
 #include "platform/win32/system_library.h"
+#include "rig/rig.h"
 
 namespace tolvaro::win32 {
 namespace {
@@ -24,6 +27,54 @@ TEST(SystemLibraryOnWine, LoadsFromTheSystemFolderOnlyNeverBesideTheProgram) {
     ASSERT_TRUE(shell.Loaded());
     EXPECT_NE(shell.Find<FARPROC>("ShellExecuteExW"), nullptr);
     EXPECT_EQ(shell.Find<FARPROC>("NoSuchExport"), nullptr);
+}
+
+std::wstring PathOf(HMODULE module) {
+    wchar_t path[MAX_PATH] = L"";
+    ::GetModuleFileNameW(module, path, MAX_PATH);
+    return path;
+}
+
+// Both ways of loading, with the search flags (Wine 8 has them) and by the
+// full path where Windows lacks them: the system folder's copy, never the
+// probe beside the test; and the common controls from the side-by-side store
+// when the activation context asks for version 6, as Tolvaro's manifest does.
+TEST(SystemLibraryOnWine, EitherWayTakesTheSystemFoldersCopyOrTheSideBySideOne) {
+    EXPECT_TRUE(SearchFlagsSupported());
+    const std::wstring manifest = rig::NewFolder(L"actctx") + L"\\app.manifest";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\"><dependency>"
+        "<dependentAssembly><assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" "
+        "version=\"6.0.0.0\" processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
+        "</dependentAssembly></dependency></assembly>";
+    {
+        UniqueHandle file{::CreateFileW(manifest.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
+        DWORD written = 0;
+        ASSERT_TRUE(::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+    }
+    ACTCTXW request{sizeof request};
+    request.lpSource = manifest.c_str();
+    HANDLE context = ::CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE);
+    ULONG_PTR cookie = 0;
+    ASSERT_TRUE(::ActivateActCtx(context, &cookie));
+
+    for (const bool searchFlags : {true, false}) {
+        SCOPED_TRACE(searchFlags ? "with the search flags" : "by the full path");
+        EXPECT_EQ(detail::LoadSystemDll(L"tolvaro_probe.dll", searchFlags), nullptr);
+        HMODULE shell = detail::LoadSystemDll(L"shell32.dll", searchFlags);
+        ASSERT_NE(shell, nullptr);
+        EXPECT_NE(rig::ToUtf8(PathOf(shell)).find("system32"), std::string::npos) << rig::ToUtf8(PathOf(shell));
+        ::FreeLibrary(shell);
+        HMODULE controls = detail::LoadSystemDll(L"comctl32.dll", searchFlags);
+        ASSERT_NE(controls, nullptr);
+        EXPECT_NE(rig::ToUtf8(PathOf(controls)).find("common-controls_6595b64144ccf1df_6"), std::string::npos)
+            << rig::ToUtf8(PathOf(controls));
+        ::FreeLibrary(controls);
+    }
+    ::DeactivateActCtx(0, cookie);
+    ::ReleaseActCtx(context);
 }
 
 TEST(SystemLibraryOnWine, DeferredCallsAnswerAsTheDirectOnes) {

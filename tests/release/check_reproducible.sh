@@ -7,10 +7,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)
-fi
-[ -z "${SOURCE_DATE_EPOCH:-}" ] || export SOURCE_DATE_EPOCH
+# Both copies lack .git: they get the commit's date from here.
+. "$root/scripts/source_date_epoch.sh"
 unset TOLVARO_RELEASE_BUILD
 
 # Different lengths and depths, so that a kept path would show.
@@ -23,9 +21,9 @@ for copy in "$first" "$second"; do
   "$copy/scripts/release.sh" >"$copy.log" 2>&1 || { cat "$copy.log"; exit 1; }
 done
 
-version=$(sed -n 's/^project(Tolvaro VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 status=0
-for file in Tolvaro.exe "Tolvaro-$version.zip" SHA256SUMS; do
+# The exe, the zip and the sums: every file the release left.
+for file in $(cd "$first/dist" && ls); do
   a=$(sha256sum <"$first/dist/$file" | cut -d' ' -f1)
   b=$(sha256sum <"$second/dist/$file" | cut -d' ' -f1)
   if [ "$a" = "$b" ]; then

@@ -203,24 +203,41 @@ std::vector<std::string> LoadTimeImports(const std::wstring& path) {
     return names;
 }
 
-// The shell, COM and OLE automation are loaded by the commands that need
-// them: the main window opens without paying for them.
-TEST(TolvaroImports, StartWithoutTheShellComOrOleAutomation) {
+// Only Windows' known DLLs, which the loader takes from the system folder; any
+// other name it would look for in the program's folder first (a version.dll
+// or comctl32.dll planted there would run elevated). The shell, COM and OLE
+// automation, known as they are, are loaded by the commands that need them:
+// the main window opens without paying for them.
+TEST(TolvaroImports, OnlyKnownDllsAndNotTheShellComOrOleAutomation) {
     const std::vector<std::string> imports = LoadTimeImports(TOLVARO_EXE_PATH);
     ASSERT_FALSE(imports.empty());
-    for (const char* deferred : {"shell32.dll", "ole32.dll", "oleaut32.dll"})
-        EXPECT_EQ(std::count(imports.begin(), imports.end(), deferred), 0) << deferred;
-    for (const char* needed : {"kernel32.dll", "user32.dll", "comctl32.dll"})
+    // Known DLLs on every Windows from Vista on, but those loaded later.
+    const std::vector<std::string> known = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll",
+                                            "kernel32.dll", "msvcrt.dll",   "user32.dll"};
+    for (const auto& name : imports)
+        EXPECT_EQ(std::count(known.begin(), known.end(), name), 1) << name << " is not a known DLL, or not yet needed";
+    for (const char* needed : {"kernel32.dll", "user32.dll"})
         EXPECT_EQ(std::count(imports.begin(), imports.end(), needed), 1) << needed;
-}
-
-// Aware of terminal services, so that on a Remote Desktop host Windows gives it
-// the system's own Windows folder and not the user's private one; and for
-// Windows 6.0 (Vista) on, as its manifest says.
-TEST(TolvaroImage, IsTerminalServerAwareAndForWindows6) {
+    // Nor one behind the loader's back in a delay-load table.
     const UniqueModule image = MapImage(TOLVARO_EXE_PATH);
     ASSERT_TRUE(image);
-    const IMAGE_OPTIONAL_HEADER& header = HeadersOf(image)->OptionalHeader;
+    EXPECT_EQ(HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT].Size, 0u);
+}
+
+// Data execution prevention and address space layout randomisation (with the
+// relocations the latter needs; high-entropy addresses are for 64-bit images
+// only). Aware of terminal services, so that on a Remote Desktop host Windows
+// gives it the system's own Windows folder and not the user's private one; and
+// for Windows 6.0 (Vista) on, as its manifest says.
+TEST(TolvaroImage, AsksForDepAslrAndTerminalServerAwarenessAndWindows6) {
+    const UniqueModule image = MapImage(TOLVARO_EXE_PATH);
+    ASSERT_TRUE(image);
+    const IMAGE_NT_HEADERS* headers = HeadersOf(image);
+    const IMAGE_OPTIONAL_HEADER& header = headers->OptionalHeader;
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+    EXPECT_FALSE(headers->FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+    EXPECT_GT(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
     EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
     EXPECT_EQ(header.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     EXPECT_EQ(header.MajorSubsystemVersion, 6);

@@ -2,7 +2,10 @@
 // wineboot and the web browser. It records how it was started and under which
 // user locale, and behaves as the test asks
 // through variables inherited from the process that started it:
-//   TOLVARO_RIG_LOG         file to append the record to
+//   TOLVARO_RIG_LOG         file to append the record to; without it (a
+//                           program started by the desktop's shell, which
+//                           has the session's environment) the shared
+//                           TOLVARO_RIG_DIR\\logs\\desktop-shell.log
 //   TOLVARO_FAKE_SLEEP_MS   how long to run
 //   TOLVARO_FAKE_FAIL       exit 7 when the command line contains this text
 //   TOLVARO_FAKE_PROBE_HWND probe that window for hangs while running
@@ -19,6 +22,7 @@
 #include <string>
 
 #include "rig/rig_log.h"
+#include "rig/rig_paths.h"
 
 namespace {
 
@@ -103,7 +107,8 @@ int wmain() {
     ::GetStartupInfoW(&startup);
     wchar_t cwd[MAX_PATH] = L"";
     ::GetCurrentDirectoryW(MAX_PATH, cwd);
-    const std::wstring log = Env(L"TOLVARO_RIG_LOG");
+    std::wstring log = Env(L"TOLVARO_RIG_LOG");
+    if (log.empty()) log = TOLVARO_RIG_DIR L"\\logs\\desktop-shell.log";
     const bool hidden = (startup.dwFlags & STARTF_USESHOWWINDOW) && startup.wShowWindow == SW_HIDE;
 
     rig::AppendRecord(log, {L"start", name, hidden ? L"hidden" : L"shown", cwd, line, OwnPath(), PlacedIn()});

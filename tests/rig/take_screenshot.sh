@@ -5,7 +5,8 @@
 # (build/win) to docs/main_window.png; CAPTION names the window to take, EXE a
 # program of the build other than Tolvaro.exe (a path inside BUILD). It runs on
 # a Wine screen of its own under Xvfb, in the prefix run_on_own_screens.sh
-# keeps (or the one TOLVARO_WINE_PREFIX names), and builds nothing.
+# keeps (or the one TOLVARO_WINE_PREFIX names), from a copy in the prefix's
+# "C:\Program Files\Tolvaro\", and builds nothing.
 # TOLVARO_SCREEN_DPI=144 takes it at that display scale, in a prefix of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,7 +28,12 @@ if [ "$dpi" != 96 ]; then
 fi
 wineserver -k 2>/dev/null || true
 trap 'wineserver -k 2>/dev/null || true' EXIT
-exe=$(winepath -w "$build/$program")
+# Run from where a user would put it, so that no folder of the build shows
+# (the About dialog names the program's folder).
+installed="$WINEPREFIX/drive_c/Program Files/Tolvaro"
+mkdir -p "$installed"
+cp "$build/$program" "$installed/"
+exe="C:\\Program Files\\Tolvaro\\$(basename "$program")"
 # A Wine desktop of its own draws the window's frame, which no window manager does here;
 # it lies at the corner, away from the pointer in the middle of the screen.
 wine explorer /desktop=screenshot,$((640 * dpi / 96))x$((480 * dpi / 96)) "$exe" "$@" >/dev/null 2>&1 &

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/win32/system_library.h"
+
 namespace tolvaro::win32 {
 namespace {
 
@@ -10,7 +12,7 @@ std::wstring QueryString(const std::vector<BYTE>& block, const wchar_t* translat
     std::wstring path = std::wstring(L"\\StringFileInfo\\") + translation + L"\\" + key;
     void* value = nullptr;
     UINT length = 0;
-    if (!::VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
+    if (!deferred::VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
     std::wstring text(static_cast<const wchar_t*>(value), length);
     while (!text.empty() && text.back() == L'\0') text.pop_back();
     return text;
@@ -27,7 +29,7 @@ ProductIdentity IdentityFromBlock(const std::vector<BYTE>& block, const std::wst
     struct LangCodePage { WORD language, codePage; };
     LangCodePage* pairs = nullptr;
     UINT length = 0;
-    if (::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pairs),
+    if (deferred::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&pairs),
                          &length) && length >= sizeof(LangCodePage)) {
         std::swprintf(translation, 9, L"%04X%04X", pairs[0].language, pairs[0].codePage);
     }
@@ -39,7 +41,7 @@ ProductIdentity IdentityFromBlock(const std::vector<BYTE>& block, const std::wst
     id.legalTrademarks = QueryString(block, translation, L"LegalTrademarks");
 
     VS_FIXEDFILEINFO* fixed = nullptr;
-    if (::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
+    if (deferred::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
         id.major = HIWORD(fixed->dwFileVersionMS);
         id.minor = LOWORD(fixed->dwFileVersionMS);
         id.revision = LOWORD(fixed->dwFileVersionLS);
@@ -65,9 +67,9 @@ std::vector<BYTE> OwnVersionBlock() {
 
 ProductIdentity ReadProductIdentity(const std::wstring& path) {
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    const DWORD size = deferred::GetFileVersionInfoSizeW(path.c_str(), &ignored);
     std::vector<BYTE> block(size);
-    if (size == 0 || !::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) block.clear();
+    if (size == 0 || !deferred::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) block.clear();
     return IdentityFromBlock(block, path);
 }
 

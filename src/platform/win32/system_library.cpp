@@ -6,16 +6,66 @@
 
 namespace tolvaro::win32 {
 
-SystemLibrary::SystemLibrary(const wchar_t* fileName) {
+namespace {
+
+using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+
+// Looked up, not imported: Vista and an un-updated Windows 7 lack it.
+SetDefaultDllDirectoriesFn FindSetDefaultDllDirectories() {
+    const HMODULE kernel32 = ::GetModuleHandleW(L"kernel32.dll");
+    return kernel32 ? reinterpret_cast<SetDefaultDllDirectoriesFn>(
+                          reinterpret_cast<void*>(::GetProcAddress(kernel32, "SetDefaultDllDirectories")))
+                    : nullptr;
+}
+
+// Whether the program's activation context redirects this name to the
+// side-by-side store, so that a load by name never searches a folder.
+bool RedirectedSideBySide(const wchar_t* fileName) {
+    ACTCTX_SECTION_KEYED_DATA data{};
+    data.cbSize = sizeof data;
+    return ::FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, fileName, &data) !=
+           FALSE;
+}
+
+}  // namespace
+
+void RestrictDllSearchToSystemFolder() {
+    if (const auto setDefault = FindSetDefaultDllDirectories()) {
+        TOLVARO_LOG_IF_FALSE(setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32));
+    } else {
+        TOLVARO_LOG_IF_FALSE(::SetDllDirectoryW(L""));
+    }
+}
+
+// The flags came with SetDefaultDllDirectories (KB2533623).
+bool SearchFlagsSupported() { return FindSetDefaultDllDirectories() != nullptr; }
+
+namespace detail {
+
+HMODULE LoadSystemDll(const wchar_t* fileName, bool searchFlags) {
+    // By name, the side-by-side redirection still applies; then only the system folder is searched.
+    if (searchFlags) return ::LoadLibraryExW(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (RedirectedSideBySide(fileName)) return ::LoadLibraryExW(fileName, nullptr, 0);
+    // Without the flags, the full path: the DLL's own imports of known DLLs
+    // are known, and the rest follow the restricted default search.
     wchar_t folder[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
+    if (length == 0 || length >= MAX_PATH) {
+        ::SetLastError(ERROR_PATH_NOT_FOUND);
+        return nullptr;
+    }
     const std::wstring path = std::wstring(folder, length) + L"\\" + fileName;
-    module_.reset(::LoadLibraryExW(path.c_str(), nullptr, 0));
+    return ::LoadLibraryExW(path.c_str(), nullptr, 0);
+}
+
+}  // namespace detail
+
+SystemLibrary::SystemLibrary(const wchar_t* fileName) {
+    module_.reset(detail::LoadSystemDll(fileName, SearchFlagsSupported()));
     if (!module_) {
         // Every call into it then reads as failed: the cause is here.
         const DWORD error = ::GetLastError();
-        TOLVARO_LOG_ERROR(L"LoadLibraryExW " + path, error);
+        TOLVARO_LOG_ERROR(std::wstring(L"LoadLibraryExW ") + fileName, error);
     }
 }
 
@@ -32,6 +82,10 @@ const SystemLibrary& Ole32() {
 }
 const SystemLibrary& OleAut32() {
     static const SystemLibrary library(L"oleaut32.dll");
+    return library;
+}
+const SystemLibrary& Version() {
+    static const SystemLibrary library(L"version.dll");
     return library;
 }
 
@@ -118,6 +172,32 @@ INT VariantTimeToSystemTime(DOUBLE time, SYSTEMTIME* systemTime) {
     using Fn = INT(WINAPI*)(DOUBLE, SYSTEMTIME*);
     static const Fn call = OleAut32().Find<Fn>("VariantTimeToSystemTime");
     return call ? call(time, systemTime) : FALSE;
+}
+
+DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle) {
+    using Fn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
+    static const Fn call = Version().Find<Fn>("GetFileVersionInfoSizeW");
+    if (!call) {
+        ::SetLastError(ERROR_PROC_NOT_FOUND);
+        return 0;
+    }
+    return call(file, handle);
+}
+
+BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data) {
+    using Fn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
+    static const Fn call = Version().Find<Fn>("GetFileVersionInfoW");
+    if (!call) {
+        ::SetLastError(ERROR_PROC_NOT_FOUND);
+        return FALSE;
+    }
+    return call(file, handle, size, data);
+}
+
+BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {
+    using Fn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
+    static const Fn call = Version().Find<Fn>("VerQueryValueW");
+    return call ? call(block, subBlock, buffer, length) : FALSE;
 }
 
 }  // namespace deferred

@@ -1,7 +1,11 @@
 #pragma once
-// Windows' own DLLs that only a command needs (the shell, COM, OLE
-// automation) are loaded when first called, not when the program starts:
-// the main window then opens without paying for them.
+// Windows' own DLLs beyond the known ones (which Windows always takes from
+// its system folder) are not in the import table: the loader would look for
+// them in the program's folder first, and this program runs elevated from
+// folders such as Downloads that anything can write into. They are loaded
+// here when first called, from the system folder, after StartUp has narrowed
+// the search for every later load; the shell, COM and OLE automation, which
+// only a command needs, then also cost the main window nothing.
 #include <windows.h>
 #include <objbase.h>
 #include <oleauto.h>
@@ -11,7 +15,19 @@
 
 namespace tolvaro::win32 {
 
-// One DLL from the system folder, never from the program's or the current folder.
+// First thing at start: every DLL loaded by name from now on, also by
+// Windows' own DLLs, comes from the system folder only
+// (SetDefaultDllDirectories, from Windows 8 and Windows 7 with KB2533623);
+// where that is missing, at least the current folder is left out.
+void RestrictDllSearchToSystemFolder();
+
+// Whether LoadLibraryExW takes the LOAD_LIBRARY_SEARCH_* flags here.
+bool SearchFlagsSupported();
+
+// One DLL from the system folder, never from the program's or the current
+// folder. With the search flags its own imports come from there too. A DLL
+// that the program's manifest redirects (the common controls, version 6)
+// comes from the side-by-side store the manifest names.
 class SystemLibrary {
 public:
     explicit SystemLibrary(const wchar_t* fileName);
@@ -28,6 +44,11 @@ private:
     UniqueModule module_;
 };
 
+namespace detail {
+// The load itself, with or without the search flags (the test takes both ways).
+HMODULE LoadSystemDll(const wchar_t* fileName, bool searchFlags);
+}  // namespace detail
+
 // The calls, as Windows declares them. A missing DLL or export reads as the
 // call's failure (ERROR_PROC_NOT_FOUND, E_NOTIMPL, null, FALSE).
 namespace deferred {
@@ -43,6 +64,9 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
 HRESULT VarDateFromStr(const OLECHAR* text, LCID locale, ULONG flags, DATE* date);
 INT VariantTimeToSystemTime(DOUBLE time, SYSTEMTIME* systemTime);
+DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle);
+BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data);
+BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length);
 }  // namespace deferred
 
 // Balances CoInitializeEx on this thread.

@@ -9,6 +9,7 @@
 #include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/user_shell.h"
 #include "platform/win32/wait.h"
 
 namespace tolvaro::win32 {
@@ -204,6 +205,11 @@ void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
 }
 
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
+    // With the user's own rights where this process has more, and nothing waits for the process.
+    if (!launch.wait && DesktopShellHasFewerRights() &&
+        OpenThroughDesktopShell(launch.file, launch.parameters, launch.directory,
+                                launch.visible ? SW_SHOWNORMAL : SW_HIDE))
+        return {true, 0, 0, false};
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     // No error box of the shell's own: it would stop a programme half-way; the caller reports.
