@@ -132,7 +132,8 @@ TEST_P(SnapshotFails, AsksBeforeAnyResetNoLeavesEveryToolUnstartedYesGoesOn) {
     }
 
     auto ctx = Context();
-    ctx.snapshotTimeoutMs = 1000;  // the fake that sleeps sleeps four times as long
+    // Long enough for a fake to start and end on a busy machine; the fake that sleeps sleeps far longer.
+    ctx.snapshotTimeoutMs = 10000;
     RecordingConsent consent;
     consent.answer = c.yes;
     const RunReport report = RunResetCommands(ctx, consent);
@@ -170,7 +171,7 @@ std::vector<FailingSnapshot> FailingSnapshots() {
         {"Folder", L"the file could not be written (a folder of that name is in the way)", L"", L"",
          FailingSnapshot::Folder, false},
         {"ExitsNonZero", L"ipconfig ended with an error (exit code 7)", L"/all", L"", FailingSnapshot::None, false},
-        {"SleepsPastTheTimeOut", L"ipconfig did not finish in time", L"", L"4000", FailingSnapshot::None, false},
+        {"SleepsPastTheTimeOut", L"ipconfig did not finish in time", L"", L"40000", FailingSnapshot::None, false},
         {"WritesNothing", L"ipconfig wrote nothing", L"", L"none", FailingSnapshot::None, false},
     };
     std::vector<FailingSnapshot> all;
