@@ -133,7 +133,10 @@ int wmain() {
     }
     const double w = Median(wall);
     std::printf("ratio (b1) PauseWithEvents(500) wall / 500 ms = %.3f (target <= 1.04)\n", w / 0.5);
-    std::printf("ratio (b2) PauseWithEvents(500) CPU / wall = %.3f (target <= 0.05)\n", Median(cpu) / w);
+    // Wine's process times can step back by a tick between two readings: no
+    // pause uses less than no time, and none prints as "-0.000".
+    const double cpuRatio = std::max(0.0, Median(cpu) / w) + 0.0;
+    std::printf("ratio (b2) PauseWithEvents(500) CPU / wall = %.3f (target <= 0.05)\n", cpuRatio);
 
     // Twenty seconds a run: one is enough.
     const double start = Seconds();
