@@ -5,6 +5,7 @@
 #include "controls/banner_design.h"
 #include "controls/title_block_window.h"
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/startup_marks.h"
 
 namespace tolvaro::controls {
 
@@ -34,6 +35,7 @@ void BannerControl::LayoutBanner() {
     });
     SetControlText(kIdTitle, TitleText(win32::CurrentProduct()));
     SetControlText(kIdDescription, DescriptionText(win32::CurrentProduct()));
+    TOLVARO_MARK(L"banner laid out");
 }
 
 // A left press, or a right release, on the picture or the title.

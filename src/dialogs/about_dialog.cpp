@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/startup_marks.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
@@ -57,8 +58,10 @@ private:
         const double titleHeight = ControlPlace(kIdTitleArea).height;
         MoveControl(kIdInfoPanel, 0, titleHeight);
         MoveControl(kIdTermsPanel, 0, titleHeight);
+        TOLVARO_MARK(L"panels");
         // A text that is no date leaves the label as designed.
         if (const auto date = LongBuildDate()) SetControlText(kIdBuildDate, BuildDateLine(*date));
+        TOLVARO_MARK(L"build date");
         SetControlText(kIdComments, texts.comments);
         SetControlText(kIdVersion, texts.version);
         SetControlText(kIdName, texts.title);
@@ -68,6 +71,7 @@ private:
         SetControlText(kIdCompany, texts.company);
         SetControlText(kIdProduct, texts.product);
         SetControlText(kIdProgramPath, texts.programPath);
+        TOLVARO_MARK(L"texts");
         LayOutTitleBlock(titleHeight);
     }
 

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/win32/startup_marks.h"
 #include "platform/win32/system_library.h"
 #include "shell/startup.h"
 #include "ui/window_registry.h"
@@ -13,6 +14,7 @@ __attribute__((constructor(101))) static void NarrowTheDllSearch() {
 }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    TOLVARO_MARK(L"wWinMain");
     // A start that failed ends the process with its code; otherwise the
     // windows run until the last one closes (at once after a shortcut switch).
     if (const int failed = tolvaro::shell::StartUp()) return failed;

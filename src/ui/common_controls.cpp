@@ -6,6 +6,7 @@
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
+#include "platform/win32/startup_marks.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -23,6 +24,7 @@ TOOLINFOW ToolOf(HWND owner, HWND tool) {
 void EnableCommonControls() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     TOLVARO_LOG_IF_FALSE(::InitCommonControlsEx(&controls));
+    TOLVARO_MARK(L"InitCommonControlsEx");
 }
 
 HWND CreateTooltipWindow(HWND owner) {

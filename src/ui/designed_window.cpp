@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/win32/debug_log.h"
+#include "platform/win32/startup_marks.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -74,6 +75,7 @@ void DesignedWindow::OnCreate() {
     if (child_) {
         BuildControls();  // its host places and sizes it
         OnLoad();
+        TOLVARO_MARK(L"OnLoad (child)");
         return;
     }
     WindowOpened(*this);
@@ -84,8 +86,11 @@ void DesignedWindow::OnCreate() {
     BuildControls();
     const ControlDesign* first = FirstFocus(design_);
     focus_ = first ? Control(first->id) : nullptr;
+    TOLVARO_MARK(L"controls built");
     if (design_.icons) SetIcons(design_.icons);
+    TOLVARO_MARK(L"icons");
     OnLoad();
+    TOLVARO_MARK(L"OnLoad");
 }
 
 void DesignedWindow::OnDestroy() {
@@ -112,9 +117,12 @@ void DesignedWindow::BuildControls() {
             TOLVARO_LOG_IF_FALSE(::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id),
                                                      reinterpret_cast<DWORD_PTR>(this)));
         if (control->autoSize) SizeToText(controls_.back());
+        TOLVARO_MARK(control->name.data());
     }
     AddTooltips();
+    TOLVARO_MARK(L"tooltips");
     FillTextPieces();
+    TOLVARO_MARK(L"text pieces");
 }
 
 void DesignedWindow::FillTextPieces() {

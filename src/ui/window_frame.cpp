@@ -1,5 +1,6 @@
 #include "ui/designed_window.h"
 
+#include "platform/win32/startup_marks.h"
 #include "ui/common_controls.h"
 #include "ui/window_icons.h"
 
@@ -49,8 +50,11 @@ void DesignedWindow::Show() {
     CreateAs(className.c_str(), 0, kExStyle, WindowStyle(design_), caption.c_str(), place.x, place.y, width, height,
              nullptr, nullptr);
     if (!hwnd_) return;
+    TOLVARO_MARK(L"window created");
     ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    TOLVARO_MARK(L"ShowWindow");
     ::UpdateWindow(hwnd_);
+    TOLVARO_MARK(L"UpdateWindow");
 }
 
 HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) {

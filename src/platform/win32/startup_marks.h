@@ -1,0 +1,41 @@
+#pragma once
+// Timestamps of the start-up, for the start-up bench only: a build made with
+// TOLVARO_STARTUP_MARKS keeps each mark's name and performance-counter ticks
+// in memory and, when the process ends, writes them to the file that the
+// environment's TOLVARO_MARKS names. Any other build has no trace of them.
+#ifdef TOLVARO_STARTUP_MARKS
+#include <windows.h>
+
+#include <cstdio>
+
+namespace tolvaro::win32 {
+
+// `name` lives as long as the process (a literal or a design's name).
+inline void StartupMark(const wchar_t* name) {
+    struct Marks {
+        const wchar_t* names[256];
+        LONGLONG ticks[256];
+        int count = 0;
+        ~Marks() {
+            wchar_t path[MAX_PATH];
+            if (!::GetEnvironmentVariableW(L"TOLVARO_MARKS", path, MAX_PATH)) return;
+            FILE* file = _wfopen(path, L"w");
+            if (!file) return;
+            for (int i = 0; i < count; ++i) std::fprintf(file, "%lld %ls\n", ticks[i], names[i]);
+            std::fclose(file);
+        }
+    };
+    static Marks marks;
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    if (marks.count == 256) return;
+    marks.names[marks.count] = name;
+    marks.ticks[marks.count++] = now.QuadPart;
+}
+
+}  // namespace tolvaro::win32
+
+#define TOLVARO_MARK(name) ::tolvaro::win32::StartupMark(name)
+#else
+#define TOLVARO_MARK(name) ((void)0)
+#endif
