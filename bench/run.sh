@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Runs the benchmarks against a Windows build folder (default build/win) in
-# its test prefix and prints ratios, after the size of the release exe.
+# run.sh [BUILD] [--rounds N]: runs the benchmarks against a Windows build
+# folder (default build/win) in its test prefix and prints ratios, after the
+# machine, its load and the size of the release exe. The options go to the
+# start-up benchmark (bench/run_startup.sh runs it alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$root/build/win}")
-if [ "${2:-}" = --in-session ]; then
+build=$root/build/win
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build=$1; shift; fi
+build=$(realpath "$build")
+if [ "${1:-}" = --in-session ]; then
+  shift
   for bench in "$build"/bench/*_bench.exe; do
     echo "== $(basename "$bench" .exe)"
-    "$build/wine-run.sh" "$bench"
+    if [ "$(basename "$bench")" = startup_bench.exe ]; then
+      "$build/wine-run.sh" "$bench" "$@"
+    else
+      "$build/wine-run.sh" "$bench"
+    fi
   done
   exit 0
 fi
+echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min); $(wine --version 2>/dev/null)"
 "$root/bench/release_size.sh"
 "$root/tests/rig/prepare_prefix.sh" "$build"
-exec "$root/tests/rig/with_wine_session.sh" "$build" "$0" "$build" --in-session
+exec "$root/tests/rig/with_wine_session.sh" "$build" "$0" "$build" --in-session "$@"
