@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -86,12 +87,13 @@ double TicksPerSecond() {
 // The marks file a marks build leaves: "ticks name" lines.
 std::vector<std::pair<std::wstring, double>> ReadMarks(const std::wstring& path, LONGLONG start) {
     std::vector<std::pair<std::wstring, double>> marks;
-    FILE* file = _wfopen(path.c_str(), L"r");
+    FILE* file = _wfopen(path.c_str(), L"rb");
     if (!file) return marks;
     long long ticks = 0;
-    wchar_t name[256];
-    while (std::fwscanf(file, L"%lld %255[^\n]", &ticks, name) == 2)
-        marks.emplace_back(name, static_cast<double>(ticks - start) / TicksPerSecond());
+    char name[256];
+    while (std::fscanf(file, "%lld %255[^\n]", &ticks, name) == 2)
+        marks.emplace_back(std::wstring(name, name + std::strlen(name)),  // the names are ASCII
+                           static_cast<double>(ticks - start) / TicksPerSecond());
     std::fclose(file);
     ::DeleteFileW(path.c_str());
     return marks;
