@@ -22,7 +22,16 @@ bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     return false;  // the kit goes on with it
 }
 
-// Each step on its own; the picture is loaded again and the texts rebuilt each time.
+// The title and the description are made with their texts, which come from
+// the product's identity and stay as they are for the life of the process:
+// each label is measured once, with its own text, not first with the design's.
+std::wstring BannerControl::CreationText(const ui::ControlDesign& control) {
+    if (control.id == kIdTitle) return TitleText(win32::CurrentProduct());
+    if (control.id == kIdDescription) return DescriptionText(win32::CurrentProduct());
+    return DesignedWindow::CreationText(control);
+}
+
+// Each step on its own; the picture is loaded again each time.
 void BannerControl::LayoutBanner() {
     if (!hwnd() || !Control(kIdPicture)) return;  // not built yet
     SetPicture(kIdPicture, L"#100");
@@ -33,8 +42,6 @@ void BannerControl::LayoutBanner() {
         return LayOutBanner(width, height, sizes.picture.width, sizes.picture.height, sizes.right.width,
                             sizes.right.height, sizes.titleHeight);
     });
-    SetControlText(kIdTitle, TitleText(win32::CurrentProduct()));
-    SetControlText(kIdDescription, DescriptionText(win32::CurrentProduct()));
     TOLVARO_MARK(L"banner laid out");
 }
 

@@ -23,6 +23,7 @@ private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnMouse(int id, ui::MouseEvent event, ui::MouseButton button, POINT screen) override;
     void OnClick(int id) override;
+    std::wstring CreationText(const ui::ControlDesign& control) override;
     void LayoutBanner();
 
     std::function<void(Press)> pressed_;

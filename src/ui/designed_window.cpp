@@ -145,7 +145,7 @@ void DesignedWindow::Click(int id) {
 }
 
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place) {
-    const std::wstring caption(control.caption);
+    const std::wstring caption = CreationText(control);
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
     const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
     // Siblings clip each other: where they overlap, the one made first is on top.

@@ -90,6 +90,10 @@ protected:
         (void)control, (void)container, (void)place;
         return nullptr;
     }
+    // The text a control is made with: the design's caption, unless the
+    // window knows its final text already (a label that sizes itself is then
+    // measured once, with it).
+    virtual std::wstring CreationText(const ControlDesign& control) { return std::wstring(control.caption); }
     // Any other message; true when handled, with its result.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         (void)message, (void)wParam, (void)lParam, (void)result;
