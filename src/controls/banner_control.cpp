@@ -17,8 +17,12 @@ using ui::MouseEvent;
 BannerControl::BannerControl(std::function<void(Press)> pressed)
     : DesignedWindow(BannerDesign()), pressed_(std::move(pressed)) {}
 
-bool BannerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
-    if (message == WM_SIZE || (message == WM_SHOWWINDOW && wParam)) LayoutBanner();
+// Laid out once its parts are made, at its final size; then only when that
+// size changes: being shown moves nothing, and the same size gives the same places.
+void BannerControl::OnLoad() { LayoutBanner(); }
+
+bool BannerControl::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+    if (message == WM_SIZE && (LOWORD(lParam) != laidOut_.cx || HIWORD(lParam) != laidOut_.cy)) LayoutBanner();
     return false;  // the kit goes on with it
 }
 
@@ -37,6 +41,7 @@ void BannerControl::LayoutBanner() {
     SetPicture(kIdPicture, L"#100");
     RECT client{};
     ::GetClientRect(hwnd(), &client);
+    laidOut_ = {client.right, client.bottom};
     const double width = ui::PixelsToTwips(client.right, Dpi()), height = ui::PixelsToTwips(client.bottom, Dpi());
     PlaceTitleBlock(*this, {kIdPicture, kIdDonate, kIdTitle, kIdDescription}, [&](const TitleBlockSizes& sizes) {
         return LayOutBanner(width, height, sizes.picture.width, sizes.picture.height, sizes.right.width,
