@@ -35,10 +35,10 @@ std::wstring BannerControl::CreationText(const ui::ControlDesign& control) {
     return DesignedWindow::CreationText(control);
 }
 
-// Each step on its own; the picture is loaded again each time.
+// Each step on its own. The product picture (bitmap 100) is loaded once,
+// with the part: the resources do not change while the program runs.
 void BannerControl::LayoutBanner() {
     if (!hwnd() || !Control(kIdPicture)) return;  // not built yet
-    SetPicture(kIdPicture, L"#100");
     RECT client{};
     ::GetClientRect(hwnd(), &client);
     laidOut_ = {client.right, client.bottom};

@@ -14,7 +14,7 @@ constexpr FontDesign kTitleFont{L"Arial", 14.25};
 // the mouse only: none takes the focus.
 constexpr ControlDesign kParts[] = {
     {.name = L"ICO_RES", .kind = ControlKind::PictureBox, .id = kIdPicture, .place = {120, 120, 615, 615},
-     .tabIndex = 0, .caption = L"About Tolvaro", .backColour = kWhite},
+     .tabIndex = 0, .caption = L"About Tolvaro", .backColour = kWhite, .picture = L"#100"},
     {.name = L"IMG_DONATE", .kind = ControlKind::PictureBox, .id = kIdDonate, .place = {4680, 120, 495, 495},
      .tabIndex = 1, .caption = L"Donate", .backColour = kWhite, .picture = L"DONATE"},
     {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdTitle, .place = {960, 120, 1200, 330},
