@@ -181,6 +181,48 @@ AboutTexts ComposeAboutTexts(const ProductIdentity& product) {
     };
 }
 
+std::optional<BuildDay> ReadShortDate(std::wstring_view text, std::wstring_view pattern) {
+    int numbers[3] = {};
+    int count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < L'0' || text[i] > L'9') {
+            ++i;
+            continue;
+        }
+        if (count == 3) return std::nullopt;
+        int value = 0;
+        for (int digits = 0; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i, ++digits) {
+            if (digits == 4) return std::nullopt;
+            value = value * 10 + (text[i] - L'0');
+        }
+        numbers[count++] = value;
+    }
+    if (count != 3) return std::nullopt;
+    // Where the pattern has its day, month and year; quoted text is no field.
+    std::size_t day = std::wstring_view::npos, month = day, year = day;
+    bool quoted = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const wchar_t c = pattern[i];
+        if (c == L'\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == L'd' && day == std::wstring_view::npos) day = i;
+        if (c == L'M' && month == std::wstring_view::npos) month = i;
+        if (c == L'y' && year == std::wstring_view::npos) year = i;
+    }
+    if (day == std::wstring_view::npos || month == std::wstring_view::npos) return std::nullopt;
+    const bool yearFirst = year < day && year < month;
+    const int* dayAndMonth = yearFirst ? numbers + 1 : numbers;
+    BuildDay date{yearFirst ? numbers[0] : numbers[2], 0, 0};
+    date.day = day < month ? dayAndMonth[0] : dayAndMonth[1];
+    date.month = day < month ? dayAndMonth[1] : dayAndMonth[0];
+    static constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date.year < 1601 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > kDaysIn[date.month - 1])
+        return std::nullopt;
+    const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+    if (date.month == 2 && date.day == 29 && !leap) return std::nullopt;
+    return date;
+}
+
 std::wstring BuildDateLine(std::wstring_view longDate) {
     return std::wstring(longDate) + L" (" + std::wstring(kBuildDateText) + L")";
 }

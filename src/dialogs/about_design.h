@@ -1,6 +1,7 @@
 #pragma once
 // SDK_ABOUT, the About dialog: its design, the texts it composes from the
 // product's identity, its terms, its title block and its small actions.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,16 @@ AboutTexts ComposeAboutTexts(const ProductIdentity& product);
 inline constexpr std::wstring_view kBuildDateText = L"05/06/2026";
 // The long date, then the date as written, in brackets.
 std::wstring BuildDateLine(std::wstring_view longDate);
+
+struct BuildDay {
+    int year, month, day;
+    bool operator==(const BuildDay&) const = default;
+};
+// A date of three numbers read in the order of the user's short-date pattern
+// (as the locale gives it: "M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy"): day and
+// month as the pattern orders them, the year where the pattern has it, first
+// or last; nothing when the text is no such date, or no day of the calendar.
+std::optional<BuildDay> ReadShortDate(std::wstring_view text, std::wstring_view shortDatePattern);
 
 inline constexpr std::wstring_view kHiddenDialogHint = L"Right click again on me , and see the hidden dialog.";
 

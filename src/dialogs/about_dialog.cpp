@@ -30,16 +30,22 @@ std::wstring Reason(DWORD error) {
     return words.empty() ? L"error " + std::to_wstring(error) : words;
 }
 
-// The build date read under the user's settings, in the user's long format;
-// nothing when the text is no date there.
+// The build date read in the order of the user's short dates, written in the
+// user's long format; nothing when the text is no date there. The locale's
+// own calls: reading it through OLE automation would load that, and COM, for
+// one date.
 std::optional<std::wstring> LongBuildDate() {
-    const std::wstring text(kBuildDateText);
-    DATE date = 0;
-    if (FAILED(win32::deferred::VarDateFromStr(text.c_str(), LOCALE_USER_DEFAULT, 0, &date))) return std::nullopt;
+    wchar_t pattern[80] = L"";
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, 80) <= 0) return std::nullopt;
+    const std::optional<BuildDay> date = ReadShortDate(kBuildDateText, pattern);
+    if (!date) return std::nullopt;
     SYSTEMTIME day{};
-    if (!win32::deferred::VariantTimeToSystemTime(date, &day)) return std::nullopt;
+    day.wYear = static_cast<WORD>(date->year);
+    day.wMonth = static_cast<WORD>(date->month);
+    day.wDay = static_cast<WORD>(date->day);
     wchar_t formatted[128] = L"";
-    if (!::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &day, nullptr, formatted, 128)) return std::nullopt;
+    if (!::GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &day, nullptr, formatted, 128, nullptr))
+        return std::nullopt;
     return formatted;
 }
 

@@ -66,6 +66,28 @@ TEST(AboutTexts, TheBuildDateLineKeepsTheDateAsWrittenInBrackets) {
     EXPECT_EQ(BuildDateLine(L"Wednesday, May 6, 2026"), L"Wednesday, May 6, 2026 (05/06/2026)");
 }
 
+TEST(AboutTexts, TheBuildDateIsReadInTheOrderOfTheShortDatePattern) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* pattern;
+        std::optional<BuildDay> day;
+    };
+    const Case cases[] = {
+        {L"05/06/2026", L"M/d/yyyy", BuildDay{2026, 5, 6}},         // en-US
+        {L"05/06/2026", L"dd/MM/yyyy", BuildDay{2026, 6, 5}},       // en-GB
+        {L"05/06/2026", L"dd.MM.yyyy", BuildDay{2026, 6, 5}},       // de-DE
+        {L"2026/05/06", L"yyyy/MM/dd", BuildDay{2026, 5, 6}},       // year first
+        {L"05/06/2026", L"'d'M/d/yyyy", BuildDay{2026, 5, 6}},      // quoted text is no field
+        {L"13/06/2026", L"M/d/yyyy", std::nullopt},                 // no 13th month
+        {L"02/29/2025", L"M/d/yyyy", std::nullopt},                 // no leap year
+        {L"02/29/2024", L"M/d/yyyy", BuildDay{2024, 2, 29}},
+        {L"05/06", L"M/d/yyyy", std::nullopt},
+        {L"05/06/2026/1", L"M/d/yyyy", std::nullopt},
+        {L"05/06/2026", L"yyyy", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadShortDate(c.text, c.pattern), c.day) << c.text << " " << c.pattern;
+}
+
 TEST(Terms, ThirteenLinesThreeSeparatorsThreeEmptyLinesAndNoFinalBreak) {
     std::wstring terms;
     for (const auto& piece : TermsPieces()) terms += piece;

@@ -162,18 +162,6 @@ HRESULT VariantClear(VARIANTARG* value) {
     return call ? call(value) : E_NOTIMPL;
 }
 
-HRESULT VarDateFromStr(const OLECHAR* text, LCID locale, ULONG flags, DATE* date) {
-    using Fn = HRESULT(WINAPI*)(const OLECHAR*, LCID, ULONG, DATE*);
-    static const Fn call = OleAut32().Find<Fn>("VarDateFromStr");
-    return call ? call(text, locale, flags, date) : E_NOTIMPL;
-}
-
-INT VariantTimeToSystemTime(DOUBLE time, SYSTEMTIME* systemTime) {
-    using Fn = INT(WINAPI*)(DOUBLE, SYSTEMTIME*);
-    static const Fn call = OleAut32().Find<Fn>("VariantTimeToSystemTime");
-    return call ? call(time, systemTime) : FALSE;
-}
-
 DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle) {
     using Fn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
     static const Fn call = Version().Find<Fn>("GetFileVersionInfoSizeW");

@@ -62,8 +62,6 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID id);
 HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid, void** object);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
-HRESULT VarDateFromStr(const OLECHAR* text, LCID locale, ULONG flags, DATE* date);
-INT VariantTimeToSystemTime(DOUBLE time, SYSTEMTIME* systemTime);
 DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle);
 BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data);
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length);
