@@ -125,10 +125,15 @@ void DesignedWindow::BuildControls() {
     TOLVARO_MARK(L"text pieces");
 }
 
+// The pieces one after another at the caret, in one go: the text box lays
+// its lines out once, not once a piece, for the same text and caret.
 void DesignedWindow::FillTextPieces() {
-    for (const Built& built : controls_)
-        if (built.design->pieces)
-            for (const std::wstring& piece : built.design->pieces()) InsertAtCaret(built.design->id, piece);
+    for (const Built& built : controls_) {
+        if (!built.design->pieces) continue;
+        std::wstring text;
+        for (const std::wstring& piece : built.design->pieces()) text += piece;
+        InsertAtCaret(built.design->id, text);
+    }
 }
 
 // What the design says a click does comes first; a window that closes hears no more.
