@@ -12,6 +12,13 @@
 // The window, its messages and its controls: how they are built from the
 // table, found, and changed.
 namespace tolvaro::ui {
+namespace {
+
+// Posted to itself by a window as it is made: its tooltips, once it is shown.
+constexpr UINT kAddTooltipsMessage = WM_APP + 0x3A1;
+
+}  // namespace
+
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
@@ -25,6 +32,9 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     switch (message) {
         case WM_CREATE:
             OnCreate();
+            return 0;
+        case kAddTooltipsMessage:
+            AddTooltips();
             return 0;
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
@@ -119,8 +129,10 @@ void DesignedWindow::BuildControls() {
         if (control->autoSize) SizeToText(controls_.back());
         TOLVARO_MARK(control->name.data());
     }
-    AddTooltips();
-    TOLVARO_MARK(L"tooltips");
+    // The tooltip window is made after the first show, not before it: the
+    // first paint does not need it, and the message comes before any input
+    // that could show a tip.
+    ::PostMessageW(hwnd_, kAddTooltipsMessage, 0, 0);
     FillTextPieces();
     TOLVARO_MARK(L"text pieces");
 }
