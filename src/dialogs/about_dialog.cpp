@@ -65,20 +65,31 @@ private:
         MoveControl(kIdInfoPanel, 0, titleHeight);
         MoveControl(kIdTermsPanel, 0, titleHeight);
         TOLVARO_MARK(L"panels");
-        // A text that is no date leaves the label as designed.
-        if (const auto date = LongBuildDate()) SetControlText(kIdBuildDate, BuildDateLine(*date));
-        TOLVARO_MARK(L"build date");
-        SetControlText(kIdComments, texts.comments);
-        SetControlText(kIdVersion, texts.version);
-        SetControlText(kIdName, texts.title);
-        SetControlText(kIdDescription, texts.description);
-        SetControlText(kIdCopyTrade, texts.copyTrade);
-        SetControlText(kIdDevCode, texts.devCode);
-        SetControlText(kIdCompany, texts.company);
-        SetControlText(kIdProduct, texts.product);
-        SetControlText(kIdProgramPath, texts.programPath);
-        TOLVARO_MARK(L"texts");
+        // The composed texts are the labels' own from their creation (CreationText).
         LayOutTitleBlock(titleHeight);
+    }
+
+    // The texts the load composes from the product's identity, which stays
+    // as it is while the program runs, given to the labels as they are made:
+    // each is measured once, with its text. A text that is no date leaves
+    // the date label as designed.
+    std::wstring CreationText(const ui::ControlDesign& control) override {
+        const AboutTexts texts = ComposeAboutTexts(Product());
+        switch (control.id) {
+            case kIdBuildDate:
+                if (const auto date = LongBuildDate()) return BuildDateLine(*date);
+                break;
+            case kIdComments: return texts.comments;
+            case kIdVersion: return texts.version;
+            case kIdName: return texts.title;
+            case kIdDescription: return texts.description;
+            case kIdCopyTrade: return texts.copyTrade;
+            case kIdDevCode: return texts.devCode;
+            case kIdCompany: return texts.company;
+            case kIdProduct: return texts.product;
+            case kIdProgramPath: return texts.programPath;
+        }
+        return DesignedWindow::CreationText(control);
     }
 
     // The account picture's place follows the frame, whose width is not in twips.
