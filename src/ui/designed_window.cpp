@@ -6,6 +6,7 @@
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/startup_marks.h"
+#include "platform/win32/unique_handle.h"
 #include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
@@ -119,14 +120,26 @@ void DesignedWindow::BuildControls() {
     for (const ControlDesign* control : InTabOrder(design_)) {
         HWND container = control->container == kNoContainer ? hwnd_ : Control(control->container);
         if (!container) continue;
-        const PixelRect place = ToPixels(control->place, dpi_);
-        HWND hwnd = CreateControl(*control, container, place);
+        PixelRect place = ToPixels(control->place, dpi_);
+        const std::wstring caption = CreationText(*control);
+        const HFONT font = FontFor(EffectiveFont(design_, *control));
+        // A label that sizes itself is made at the size of its text: no move after.
+        SIZE measured{};
+        if (control->autoSize) {
+            measured = TextSize(*control, caption, font, place.Width());
+            place.right = place.left + measured.cx;
+            place.bottom = place.top + measured.cy;
+        }
+        HWND hwnd = CreateControl(*control, container, place, caption);
         if (!hwnd) continue;
-        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, *control))), FALSE);
+        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control->kind != ControlKind::Custom)
             TOLVARO_LOG_IF_FALSE(::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id),
                                                      reinterpret_cast<DWORD_PTR>(this)));
-        if (control->autoSize) SizeToText(controls_.back());
+        if (control->autoSize) {
+            controls_.back().place.width = PixelsToTwips(measured.cx, dpi_);
+            controls_.back().place.height = PixelsToTwips(measured.cy, dpi_);
+        }
         TOLVARO_MARK(control->name.data());
     }
     // The tooltip window is made after the first show, not before it: the
@@ -161,8 +174,8 @@ void DesignedWindow::Click(int id) {
     OnClick(id);
 }
 
-HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place) {
-    const std::wstring caption = CreationText(control);
+HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
+                                   const std::wstring& caption) {
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
     const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
     // Siblings clip each other: where they overlap, the one made first is on top.
@@ -212,23 +225,27 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     return hwnd;
 }
 
+// The size a label's text needs in its font: one line, or the lines it
+// wraps into within `wrapWidth`; no width for no text. Measured on a memory
+// DC, which the system gives without asking the window for its region.
+SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth) {
+    win32::MemoryDc dc(nullptr);
+    if (!dc) return {};
+    dc.Select(font);
+    RECT needed{0, 0, design.wordWrap ? wrapWidth : 0, 0};
+    const UINT format = DT_CALCRECT | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
+    return {text.empty() ? 0 : needed.right, needed.bottom};
+}
+
 void DesignedWindow::SizeToText(Built& built) {
-    const std::wstring text = WindowText(built.hwnd);
-    RECT needed{};
-    {
-        win32::WindowDc dc(built.hwnd);
-        if (!dc) return;
-        dc.Select(reinterpret_cast<HGDIOBJ>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)));
-        RECT place;
-        ::GetClientRect(built.hwnd, &place);
-        needed.right = built.design->wordWrap ? place.right : 0;
-        const UINT format = DT_CALCRECT | (built.design->wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-        ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
-    }
-    const int width = text.empty() ? 0 : needed.right;
-    ::SetWindowPos(built.hwnd, nullptr, 0, 0, width, needed.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    built.place.width = PixelsToTwips(width, dpi_);
-    built.place.height = PixelsToTwips(needed.bottom, dpi_);
+    RECT place;
+    ::GetClientRect(built.hwnd, &place);
+    const SIZE size = TextSize(*built.design, WindowText(built.hwnd),
+                               reinterpret_cast<HFONT>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)), place.right);
+    ::SetWindowPos(built.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    built.place.width = PixelsToTwips(size.cx, dpi_);
+    built.place.height = PixelsToTwips(size.cy, dpi_);
 }
 
 HWND DesignedWindow::Control(int id) const {

@@ -121,7 +121,9 @@ private:
     void Click(int id);
     void OnDestroy();
     void BuildControls();
-    HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place);
+    HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
+                       const std::wstring& caption);
+    static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
     void AddTooltips();
     bool EnsureTooltipWindow();
     void SizeToText(Built& built);
