@@ -119,6 +119,11 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
 
 void DesignedWindow::SetIcons(const wchar_t* group) {
     iconGroup_ = group;
+    // A window without owner would get the same two icons twice, as its own
+    // top owner, each time turned into the window system's icon data; as the
+    // icons of its class, which no other window has, they are taken once, as
+    // the window is first shown.
+    if (!child_ && TopOwnerWindow(hwnd_) == hwnd_ && SetClassIcons(hwnd_, group)) return;
     SetWindowIcons(hwnd_, group, true);
 }
 

@@ -16,6 +16,17 @@ void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
 }
 
+bool SetClassIcons(HWND window, const wchar_t* group) {
+    const int dpi = ui::WindowDpi(window);
+    const HICON large = LoadIconResource(group, false, dpi);
+    const HICON smallIcon = LoadIconResource(group, true, dpi);
+    if (!large || !smallIcon) return false;
+    // The small one first: a class given only a large icon makes itself a small copy.
+    ::SetClassLongPtrW(window, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
+    ::SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(large));
+    return true;
+}
+
 HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
     // The group holds several sizes: the system picks the one nearest, and scales only when none is.
     const int width = SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi);
