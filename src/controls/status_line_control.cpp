@@ -49,9 +49,12 @@ HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
 LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: OnCreate(); return 0;
-        case WM_SIZE: LayoutStatusLine(); return 0;
+        // Shown or resized at the size of its last layout, it would place everything where it is.
+        case WM_SIZE:
+            if (!LaidOutAtItsSize()) LayoutStatusLine();
+            return 0;
         case WM_SHOWWINDOW:
-            if (wParam) LayoutStatusLine();
+            if (wParam && !LaidOutAtItsSize()) LayoutStatusLine();
             break;
         case WM_ERASEBKGND: return 1;  // painted with the rule, in one go
         case WM_PAINT:
@@ -92,7 +95,8 @@ void StatusLineControl::OnCreate() {
     // The label sizes itself to its text, on one line.
     SIZE extent{};
     {
-        win32::WindowDc dc(label_);
+        // Measured on a memory DC, which the system gives without asking a window for its region.
+        win32::MemoryDc dc(nullptr);
         dc.Select(font_.get());
         ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     }
@@ -106,7 +110,7 @@ void StatusLineControl::SetLabelFont() {
 }
 
 int StatusLineControl::LabelHeight() const {
-    win32::WindowDc dc(label_);
+    win32::MemoryDc dc(nullptr);
     dc.Select(font_.get());
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc.get(), &metrics);
@@ -125,11 +129,18 @@ void StatusLineControl::DpiChanged(int dpi) {
     LayoutStatusLine();
 }
 
+bool StatusLineControl::LaidOutAtItsSize() const {
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    return client.right == laidOut_.cx && client.bottom == laidOut_.cy;
+}
+
 void StatusLineControl::LayoutStatusLine() {
     if (!label_) return;
     RECT client{};
     RECT label{};
     ::GetClientRect(hwnd_, &client);
+    laidOut_ = {client.right, client.bottom};
     ::GetWindowRect(label_, &label);
     const int labelHeight = label.bottom - label.top;
     const StatusLineLayout layout =

@@ -75,6 +75,7 @@ private:
     void Paint(HDC dc);
 
     void LayoutStatusLine();
+    bool LaidOutAtItsSize() const;
     void CopyStatusText(std::wstring_view text);
     void SetCopiedTooltip();
     void RepaintLabel();
@@ -85,6 +86,7 @@ private:
     win32::UniqueFont font_;
     std::uint32_t backColor_ = 0;
     int ruleEnd_ = 0;  // pixels
+    SIZE laidOut_{-1, -1};  // the client size of the last layout
     int dpi_ = 96;
 };
 
