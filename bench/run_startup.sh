@@ -2,7 +2,7 @@
 # run_startup.sh [BUILD] [--rounds N] [--marks] [--no-footprint]: only the
 # start-up benchmark, against a Windows build folder (default build/win) that
 # is already built, in its test prefix, after the release's size.
-#   --rounds N      rounds of the start-ups (default 40)
+#   --rounds N      rounds of the start-ups (default 80)
 #   --marks         also where the time goes: builds BUILD-marks, a bench-only
 #                   build with timestamps of the start-up, and times that one
 #   --no-footprint  leaves out the exe's size and the working set

@@ -11,7 +11,7 @@
 //  (d) its peak working set after one programme, "Run Reset Command ONLY"
 //      over the rig's fake tools, less the minimal program's, which is what
 //      Wine itself costs any window program (target <= 12 MB).
-// Options: --rounds N (default 40); --no-footprint leaves (c) and (d) out;
+// Options: --rounds N (default 80); --no-footprint leaves (c) and (d) out;
 // --marks reads the timestamps of a build made with TOLVARO_STARTUP_MARKS
 // and prints where the time of each start-up goes.
 #include <windows.h>
@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kDefaultRounds = 40;
+constexpr int kDefaultRounds = 80;
 constexpr double kTrustedSpread = 0.03;  // the self-check's limit
 const std::wstring kMinimalExe = TOLVARO_BUILD_DIR L"\\bench\\startup_minimal.exe";
 const std::wstring kManifestExe = TOLVARO_BUILD_DIR L"\\bench\\startup_manifest.exe";
@@ -199,6 +199,7 @@ std::string HostFile(const wchar_t* path) {
 // The machine's load: its load average, and its processors' busy and total time so far.
 struct Load {
     double average1 = -1, average5 = -1;
+    double waiting = -1;  // share of the last minute some task waited for a processor, in percent
     unsigned long long busy = 0, total = 0;
     int cores = 0;
 };
@@ -207,6 +208,8 @@ Load MachineLoad() {
     Load load;
     const std::string averages = HostFile(L"Z:\\proc\\loadavg");
     if (!averages.empty()) std::sscanf(averages.c_str(), "%lf %lf", &load.average1, &load.average5);
+    const std::string pressure = HostFile(L"Z:\\proc\\pressure\\cpu");
+    if (!pressure.empty()) std::sscanf(pressure.c_str(), "some avg10=%*f avg60=%lf", &load.waiting);
     const std::string stat = HostFile(L"Z:\\proc\\stat");
     unsigned long long v[8] = {};
     if (std::sscanf(stat.c_str(), "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4],
@@ -229,6 +232,7 @@ void PrintLoad(const Load& before, const Load& after) {
         std::printf("; %.1f of %d cores busy during the run, the bench's own included",
                     after.cores * static_cast<double>(after.busy - before.busy) / (after.total - before.total),
                     after.cores);
+    if (after.waiting >= 0) std::printf("; tasks waited for a processor %.1f%% of the last minute", after.waiting);
     std::printf("\n");
 }
 
