@@ -198,8 +198,8 @@ std::optional<BuildDay> ReadShortDate(std::wstring_view text, std::wstring_view 
         numbers[count++] = value;
     }
     if (count != 3) return std::nullopt;
-    // Where the pattern has its day, month and year; quoted text is no field.
-    std::size_t day = std::wstring_view::npos, month = day, year = day;
+    // Where the pattern has its day and month; quoted text is no field.
+    std::size_t day = std::wstring_view::npos, month = day;
     bool quoted = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const wchar_t c = pattern[i];
@@ -207,10 +207,11 @@ std::optional<BuildDay> ReadShortDate(std::wstring_view text, std::wstring_view 
         if (quoted) continue;
         if (c == L'd' && day == std::wstring_view::npos) day = i;
         if (c == L'M' && month == std::wstring_view::npos) month = i;
-        if (c == L'y' && year == std::wstring_view::npos) year = i;
     }
     if (day == std::wstring_view::npos || month == std::wstring_view::npos) return std::nullopt;
-    const bool yearFirst = year < day && year < month;
+    // The year is the number written in full, last or first, whatever the
+    // pattern's place for it: "05/06/2026" is a date in year-first settings too.
+    const bool yearFirst = numbers[2] < 100 && numbers[0] >= 100;
     const int* dayAndMonth = yearFirst ? numbers + 1 : numbers;
     BuildDay date{yearFirst ? numbers[0] : numbers[2], 0, 0};
     date.day = day < month ? dayAndMonth[0] : dayAndMonth[1];

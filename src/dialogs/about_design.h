@@ -88,8 +88,9 @@ struct BuildDay {
 };
 // A date of three numbers read in the order of the user's short-date pattern
 // (as the locale gives it: "M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy"): day and
-// month as the pattern orders them, the year where the pattern has it, first
-// or last; nothing when the text is no such date, or no day of the calendar.
+// month as the pattern orders them, the year the number written in full,
+// last or first; nothing when the text is no such date, or no day of the
+// calendar.
 std::optional<BuildDay> ReadShortDate(std::wstring_view text, std::wstring_view shortDatePattern);
 
 inline constexpr std::wstring_view kHiddenDialogHint = L"Right click again on me , and see the hidden dialog.";

@@ -77,6 +77,8 @@ TEST(AboutTexts, TheBuildDateIsReadInTheOrderOfTheShortDatePattern) {
         {L"05/06/2026", L"dd/MM/yyyy", BuildDay{2026, 6, 5}},       // en-GB
         {L"05/06/2026", L"dd.MM.yyyy", BuildDay{2026, 6, 5}},       // de-DE
         {L"2026/05/06", L"yyyy/MM/dd", BuildDay{2026, 5, 6}},       // year first
+        {L"05/06/2026", L"yyyy-MM-dd", BuildDay{2026, 5, 6}},       // sv-SE: month before day
+        {L"05/06/26", L"M/d/yyyy", std::nullopt},                   // no year in full
         {L"05/06/2026", L"'d'M/d/yyyy", BuildDay{2026, 5, 6}},      // quoted text is no field
         {L"13/06/2026", L"M/d/yyyy", std::nullopt},                 // no 13th month
         {L"02/29/2025", L"M/d/yyyy", std::nullopt},                 // no leap year
