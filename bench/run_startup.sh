@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # run_startup.sh [BUILD] [--rounds N] [--marks] [--no-footprint]: only the
-# start-up benchmark, against a Windows build folder (default build/win) that
-# is already built, in its test prefix, after the release's size.
+# start-up benchmark, against a Windows build folder that is already built,
+# in its test prefix, after the release's size. Without BUILD it builds and
+# measures build/bench, configured as the release is (size-optimised, stripped).
 #   --rounds N      rounds of the start-ups (default 80)
 #   --marks         also where the time goes: builds BUILD-marks, a bench-only
 #                   build with timestamps of the start-up, and times that one
 #   --no-footprint  leaves out the exe's size and the working set
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/win
+. "$root/bench/bench_build.sh"
+build=""
 if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then build=$1; shift; fi
+if [ -z "$build" ]; then
+  build=$root/build/bench
+  tolvaro_bench_build "$build"
+fi
 build=$(realpath "$build")
 marks=no
 for arg in "$@"; do [ "$arg" = --marks ] && marks=yes; done
 echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min); $(wine --version 2>/dev/null)"
 "$root/bench/release_size.sh"
 if [ $marks = yes ]; then
-  cmake -S "$root" -B "$build-marks" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-    -DTOLVARO_STARTUP_MARKS=ON >/dev/null
-  cmake --build "$build-marks" -j 4 >/dev/null
+  tolvaro_bench_build "$build-marks" -DTOLVARO_STARTUP_MARKS=ON
   build=$build-marks
 fi
 "$root/tests/rig/prepare_prefix.sh" "$build"

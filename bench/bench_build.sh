@@ -1,0 +1,11 @@
+# Sourced by the bench scripts. tolvaro_bench_build BUILD [CMAKE OPTIONS...]:
+# configures and builds BUILD as the release is built (size-optimised and
+# stripped, as the yardsticks are), tests' rig included, so that the figures
+# speak of the program users run, not of the tests' build with its debug data.
+tolvaro_bench_build() {
+  tolvaro_bench_dir=$1
+  shift
+  cmake -S "$root" -B "$tolvaro_bench_dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel "$@" >/dev/null
+  cmake --build "$tolvaro_bench_dir" -j "$(nproc)" >/dev/null
+}
