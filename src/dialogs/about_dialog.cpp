@@ -51,14 +51,13 @@ std::optional<std::wstring> LongBuildDate() {
 
 class AboutDialog final : public ui::DesignedWindow {
 public:
-    AboutDialog() : DesignedWindow(AboutDesign()) {}
+    AboutDialog() : DesignedWindow(AboutDesign()), texts_(ComposeAboutTexts(Product())) {}
 
 private:
     const ProductIdentity& Product() const { return win32::CurrentProduct(); }
 
     void OnLoad() override {
-        const AboutTexts texts = ComposeAboutTexts(Product());
-        SetCaption(texts.caption);
+        SetCaption(texts_.caption);
         ShowControl(kIdTermsPanel, false);
         ShowControl(kIdInfoPanel, true);
         const double titleHeight = ControlPlace(kIdTitleArea).height;
@@ -74,7 +73,7 @@ private:
     // each is measured once, with its text. A text that is no date leaves
     // the date label as designed.
     std::wstring CreationText(const ui::ControlDesign& control) override {
-        const AboutTexts texts = ComposeAboutTexts(Product());
+        const AboutTexts& texts = texts_;
         switch (control.id) {
             case kIdBuildDate:
                 if (const auto date = LongBuildDate()) return BuildDateLine(*date);
@@ -135,7 +134,7 @@ private:
                 return;
             case kIdProductPicture:
                 if (event == MouseEvent::Down) {
-                    SetCaption(ComposeAboutTexts(Product()).caption);
+                    SetCaption(texts_.caption);
                     if (button == MouseButton::Right) ShowCredits();
                 } else if (event == MouseEvent::Up && button == MouseButton::Left) {
                     SetCaption(kHiddenDialogHint);
@@ -173,6 +172,9 @@ private:
         win32::StartExplorer(ExplorerFolder(Product().programFolder, label,
                                             win32::PathExists(JoinPath(Product().programFolder, label))));
     }
+
+    // Composed once: the product's identity stays as it is while the program runs.
+    const AboutTexts texts_;
 };
 
 }  // namespace
