@@ -40,6 +40,21 @@ tolvaro_reexec_in_xvfb() {
   exec xvfb-run -a -s "-screen 0 ${tolvaro_size}x24" "$@"
 }
 
+# tolvaro_server_socket: where the socket of $WINEPREFIX's wineserver is while
+# it runs: server-DEV-INODE of the prefix, in /run/user/UID/wine where that
+# folder exists or in the folder the prefix's "wineserver" file names
+# (Debian's Wine), else in /tmp/.wine-UID (Wine's own).
+tolvaro_server_socket() {
+  tolvaro_uid=$(id -u)
+  tolvaro_root=/tmp/.wine-$tolvaro_uid
+  if [ -d "/run/user/$tolvaro_uid" ]; then
+    tolvaro_root=/run/user/$tolvaro_uid/wine
+  elif [ -f "$WINEPREFIX/wineserver" ]; then
+    tolvaro_root=${TMPDIR:-/tmp}/$(cat "$WINEPREFIX/wineserver")
+  fi
+  printf '%s/server-%s-%x/socket\n' "$tolvaro_root" "$(stat -L -c %D "$WINEPREFIX")" "$(stat -L -c %i "$WINEPREFIX")"
+}
+
 # tolvaro_start_session BUILD: keeps the prefix up until the calling script
 # ends: a persistent wineserver of this prefix only (other prefixes on the
 # machine are left alone) and one windowed process, so that each Wine start is

@@ -1,7 +1,7 @@
 // The About dialog under Wine where it needs the screen and the user locale to
 // itself (run alone): the build date in the user's settings, the hidden
 // gestures, the Close button, the server menu, the links and Explorer, by
-// real input. Explorer is the rig's recorder here (explorer.exe=n).
+// real input. The Windows folder's Explorer is the rig's recorder.
 #include <gtest/gtest.h>
 
 #include "about_fixture.h"

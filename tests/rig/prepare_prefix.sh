@@ -35,8 +35,8 @@ set_up_rig() {
     done
     rm -f "$WINEPREFIX/drive_c/windows/$folder/proxycfg.exe"
   done
-  # Explorer too, for the tests that select it (explorer.exe=n) once the session's
-  # own desktop, Wine's explorer, is up.
+  # The Windows folder's Explorer too: outside system32 Wine loads the file that
+  # is there, while its desktop stays the built-in system32\explorer.exe.
   cp "$build/tests/rig/fake_tool.exe" "$WINEPREFIX/drive_c/windows/explorer.exe"
   cp "$build/tests/rig/fake_tool.exe" "$rigdir/fake_tool.exe"
   cp "$build/tests/rig/test_service.exe" "$rigdir/test_service.exe"

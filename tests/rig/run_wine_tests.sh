@@ -8,5 +8,14 @@
 set -euo pipefail
 build=$(realpath "$1")
 jobs=${2:-$(nproc)}
-exec "$(dirname "$0")/with_wine_session.sh" "$build" ctest --test-dir "$build" -j "$jobs" --output-on-failure \
-  --repeat until-pass:2
+# A session lost midway (with_wine_session.sh exits with 75) has its failed
+# tests run once more in a new one.
+session=$(dirname "$0")/with_wine_session.sh
+status=0
+"$session" "$build" ctest --test-dir "$build" -j "$jobs" --output-on-failure --repeat until-pass:2 || status=$?
+if [ $status -eq 75 ]; then
+  echo "== The failed tests once more, in a new Wine session"
+  status=0
+  "$session" "$build" ctest --test-dir "$build" -j "$jobs" --output-on-failure --rerun-failed || status=$?
+fi
+exit $status
