@@ -9,6 +9,7 @@ target_include_directories(startup_manifest PRIVATE ${PROJECT_BINARY_DIR}/resour
 set_source_files_properties(startup_manifest.rc PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/resources/tolvaro.manifest)
 foreach(yardstick startup_minimal startup_manifest)
   target_include_directories(${yardstick} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${yardstick} PRIVATE tolvaro_stack_guard)
   target_link_options(${yardstick} PRIVATE -municode $<$<CONFIG:MinSizeRel,Release>:-s>)
 endforeach()
 add_executable(startup_bench startup_bench.cpp)

@@ -7,8 +7,8 @@
 
 // Before anything can load a DLL by name, since the program's folder may be
 // Downloads: a constructor that runs ahead of the others, among them the
-// stack protector's, which asks the system's crypto provider for its canary
-// and so loads DLLs, whose own imports would be searched for beside the exe.
+// stack protector's (platform/win32/stack_guard.cpp), whose random source may
+// load a DLL, whose own imports would be searched for beside the exe.
 __attribute__((constructor(101))) static void NarrowTheDllSearch() {
     tolvaro::win32::RestrictDllSearchToSystemFolder();
 }

@@ -224,6 +224,32 @@ TEST(TolvaroImports, OnlyKnownDllsAndNotTheShellComOrOleAutomation) {
     EXPECT_EQ(HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT].Size, 0u);
 }
 
+// The functions the program imports by name from one DLL.
+std::vector<std::string> ImportedFunctions(const std::wstring& path, const std::string& dll) {
+    std::vector<std::string> names;
+    const UniqueModule image = MapImage(path);
+    if (!image) return names;
+    const auto* base = reinterpret_cast<const BYTE*>(image.get());
+    const IMAGE_DATA_DIRECTORY& directory = HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         directory.VirtualAddress && entry->Name; ++entry) {
+        if (::lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), dll.c_str()) != 0) continue;
+        for (auto* thunk = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
+             thunk->u1.AddressOfData; ++thunk)
+            if (!IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal))
+                names.emplace_back(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + thunk->u1.AddressOfData)->Name);
+    }
+    return names;
+}
+
+// The stack protector's canary comes from RtlGenRandom, not from a crypto
+// provider loaded before the first line (MinGW's libssp does that).
+TEST(TolvaroImports, NoCryptoProviderAtStart) {
+    const std::vector<std::string> advapi = ImportedFunctions(TOLVARO_EXE_PATH, "advapi32.dll");
+    EXPECT_EQ(std::count(advapi.begin(), advapi.end(), "SystemFunction036"), 1);
+    for (const auto& name : advapi) EXPECT_NE(name.rfind("Crypt", 0), 0u) << name;
+}
+
 // Data execution prevention and address space layout randomisation (with the
 // relocations the latter needs; high-entropy addresses are for 64-bit images
 // only). Aware of terminal services, so that on a Remote Desktop host Windows
