@@ -64,7 +64,7 @@ tolvaro_start_session() {
   wineserver -p
   "$1/wine-run.sh" "$1/tests/rig/rig_keepalive.exe" &
   tolvaro_keepalive=$!
-  trap 'kill $tolvaro_keepalive 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+  trap 'kill $tolvaro_keepalive 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
   # Wait for the session's background processes to be up: started by a later
   # program instead, they would hold its output pipe open and stall ctest.
   "$1/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null || true
