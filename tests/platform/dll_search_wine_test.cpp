@@ -20,8 +20,9 @@ namespace {
 
 // Those that Tolvaro, or Wine's DLLs under it, load or might: uxtheme.dll
 // beside the exe was loaded before (by the common controls), msimg32.dll and
-// shcore.dll were reported loaded too; bcrypt.dll is what the crypto provider
-// imports, which the stack protector asks for its canary before main.
+// shcore.dll were reported loaded too; cryptbase.dll holds the random source
+// the stack guard asks for its canary before main, and bcrypt.dll and
+// cryptsp.dll are what a crypto provider would import.
 constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"msimg32.dll", L"shcore.dll",  L"comctl32.dll",
                                        L"dwmapi.dll",  L"bcrypt.dll",  L"cryptsp.dll", L"cryptbase.dll"};
 
