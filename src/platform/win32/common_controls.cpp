@@ -28,21 +28,13 @@ const SystemLibrary& CommonControls() {
 BOOL WINAPI InitCommonControlsExCall(const INITCOMMONCONTROLSEX* controls) {
     using Fn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     static const Fn call = CommonControls().Find<Fn>("InitCommonControlsEx");
-    if (!call) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return FALSE;
-    }
-    return call(controls);
+    return CallOrNotFound(call, FALSE, controls);
 }
 
 BOOL WINAPI SetWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
     using Fn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
     static const Fn call = CommonControls().Find<Fn>("SetWindowSubclass");
-    if (!call) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return FALSE;
-    }
-    return call(window, procedure, id, data);
+    return CallOrNotFound(call, FALSE, window, procedure, id, data);
 }
 
 BOOL WINAPI RemoveWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {

@@ -96,11 +96,7 @@ namespace deferred {
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     using Fn = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
     static const Fn call = Shell32().Find<Fn>("ShellExecuteExW");
-    if (!call) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return FALSE;
-    }
-    return call(info);
+    return CallOrNotFound(call, FALSE, info);
 }
 
 HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show) {
@@ -165,21 +161,13 @@ HRESULT VariantClear(VARIANTARG* value) {
 DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle) {
     using Fn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
     static const Fn call = Version().Find<Fn>("GetFileVersionInfoSizeW");
-    if (!call) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return 0;
-    }
-    return call(file, handle);
+    return CallOrNotFound(call, DWORD{0}, file, handle);
 }
 
 BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data) {
     using Fn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
     static const Fn call = Version().Find<Fn>("GetFileVersionInfoW");
-    if (!call) {
-        ::SetLastError(ERROR_PROC_NOT_FOUND);
-        return FALSE;
-    }
-    return call(file, handle, size, data);
+    return CallOrNotFound(call, FALSE, file, handle, size, data);
 }
 
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {

@@ -49,6 +49,17 @@ namespace detail {
 HMODULE LoadSystemDll(const wchar_t* fileName, bool searchFlags);
 }  // namespace detail
 
+// Calls an export that was looked up; a missing one fails as Windows reports
+// a missing export: `failed`, with ERROR_PROC_NOT_FOUND as the last error.
+template <typename Function, typename Result, typename... Args>
+Result CallOrNotFound(Function call, Result failed, Args... args) {
+    if (!call) {
+        ::SetLastError(ERROR_PROC_NOT_FOUND);
+        return failed;
+    }
+    return call(args...);
+}
+
 // The calls, as Windows declares them. A missing DLL or export reads as the
 // call's failure (ERROR_PROC_NOT_FOUND, E_NOTIMPL, null, FALSE).
 namespace deferred {
