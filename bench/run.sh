@@ -26,7 +26,7 @@ if [ "${1:-}" = --in-session ]; then
   done
   exit 0
 fi
-echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min); $(wine --version 2>/dev/null)"
+tolvaro_bench_machine
 "$root/bench/release_size.sh"
 "$root/tests/rig/prepare_prefix.sh" "$build"
 exec "$root/tests/rig/with_wine_session.sh" "$build" "$0" "$build" --in-session "$@"

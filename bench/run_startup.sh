@@ -19,7 +19,7 @@ fi
 build=$(realpath "$build")
 marks=no
 for arg in "$@"; do [ "$arg" = --marks ] && marks=yes; done
-echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min); $(wine --version 2>/dev/null)"
+tolvaro_bench_machine
 "$root/bench/release_size.sh"
 if [ $marks = yes ]; then
   tolvaro_bench_build "$build-marks" -DTOLVARO_STARTUP_MARKS=ON

@@ -72,20 +72,8 @@ BOOL CALLBACK FindShown(HWND hwnd, LPARAM param) {
     return FALSE;
 }
 
-LONGLONG Ticks() {
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
-double TicksPerSecond() {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-}
-
 // The marks file a marks build leaves: "ticks name" lines.
-std::vector<std::pair<std::wstring, double>> ReadMarks(const std::wstring& path, LONGLONG start) {
+std::vector<std::pair<std::wstring, double>> ReadMarks(const std::wstring& path, double start) {
     std::vector<std::pair<std::wstring, double>> marks;
     FILE* file = _wfopen(path.c_str(), L"rb");
     if (!file) return marks;
@@ -93,7 +81,7 @@ std::vector<std::pair<std::wstring, double>> ReadMarks(const std::wstring& path,
     char name[256];
     while (std::fscanf(file, "%lld %255[^\n]", &ticks, name) == 2)
         marks.emplace_back(std::wstring(name, name + std::strlen(name)),  // the names are ASCII
-                           static_cast<double>(ticks - start) / TicksPerSecond());
+                           TicksToSeconds(ticks) - start);
     std::fclose(file);
     ::DeleteFileW(path.c_str());
     return marks;
@@ -107,7 +95,6 @@ Start TimeToWindow(const Subject& subject, const std::wstring& marksFile) {
     std::wstring line = L"\"" + subject.exe + L"\"" + subject.arguments;
     Start result;
     if (!marksFile.empty()) ::SetEnvironmentVariableW(L"TOLVARO_MARKS", marksFile.c_str());
-    const LONGLONG startTicks = Ticks();
     const double start = Seconds();
     if (!::CreateProcessW(subject.exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &info))
@@ -129,7 +116,7 @@ Start TimeToWindow(const Subject& subject, const std::wstring& marksFile) {
     if (::WaitForSingleObject(process.get(), 10000) != WAIT_OBJECT_0) ::TerminateProcess(process.get(), 1);
     ::Sleep(20);  // what the ended process leaves behind settles before the next start
     if (!marksFile.empty()) {
-        result.marks = ReadMarks(marksFile, startTicks);
+        result.marks = ReadMarks(marksFile, start);
         result.marks.emplace_back(L"(the bench sees it visible)", result.seconds);
     }
     return result;

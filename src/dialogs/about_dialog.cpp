@@ -73,20 +73,19 @@ private:
     // each is measured once, with its text. A text that is no date leaves
     // the date label as designed.
     std::wstring CreationText(const ui::ControlDesign& control) override {
-        const AboutTexts& texts = texts_;
         switch (control.id) {
             case kIdBuildDate:
                 if (const auto date = LongBuildDate()) return BuildDateLine(*date);
                 break;
-            case kIdComments: return texts.comments;
-            case kIdVersion: return texts.version;
-            case kIdName: return texts.title;
-            case kIdDescription: return texts.description;
-            case kIdCopyTrade: return texts.copyTrade;
-            case kIdDevCode: return texts.devCode;
-            case kIdCompany: return texts.company;
-            case kIdProduct: return texts.product;
-            case kIdProgramPath: return texts.programPath;
+            case kIdComments: return texts_.comments;
+            case kIdVersion: return texts_.version;
+            case kIdName: return texts_.title;
+            case kIdDescription: return texts_.description;
+            case kIdCopyTrade: return texts_.copyTrade;
+            case kIdDevCode: return texts_.devCode;
+            case kIdCompany: return texts_.company;
+            case kIdProduct: return texts_.product;
+            case kIdProgramPath: return texts_.programPath;
         }
         return DesignedWindow::CreationText(control);
     }

@@ -6,21 +6,29 @@
 
 namespace tolvaro::ui {
 
+namespace {
+
+// Both sizes of the group at the window's DPI, or false when either is missing.
+bool LoadIconPair(HWND window, const wchar_t* group, HICON& large, HICON& smallIcon) {
+    const int dpi = WindowDpi(window);
+    large = LoadIconResource(group, false, dpi);
+    smallIcon = LoadIconResource(group, true, dpi);
+    return large && smallIcon;
+}
+
+}  // namespace
+
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     const HWND topOwner = includeTopOwner ? TopOwnerWindow(window) : nullptr;
-    const int dpi = WindowDpi(window);
-    const HICON large = LoadIconResource(group, false, dpi);
-    const HICON smallIcon = LoadIconResource(group, true, dpi);
-    if (!large || !smallIcon) return;
+    HICON large = nullptr, smallIcon = nullptr;
+    if (!LoadIconPair(window, group, large, smallIcon)) return;
     SendWindowIcons(window, large, smallIcon);
     if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
 }
 
 bool SetClassIcons(HWND window, const wchar_t* group) {
-    const int dpi = ui::WindowDpi(window);
-    const HICON large = LoadIconResource(group, false, dpi);
-    const HICON smallIcon = LoadIconResource(group, true, dpi);
-    if (!large || !smallIcon) return false;
+    HICON large = nullptr, smallIcon = nullptr;
+    if (!LoadIconPair(window, group, large, smallIcon)) return false;
     // The small one first: a class given only a large icon makes itself a small copy.
     ::SetClassLongPtrW(window, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
     ::SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(large));

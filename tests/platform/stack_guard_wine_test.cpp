@@ -6,40 +6,35 @@
 
 #include <string>
 
-#include "platform/win32/unique_handle.h"
+#include "rig/rig.h"
 #include "rig/rig_paths.h"
 
 namespace {
 
 constexpr wchar_t kSmash[] = TOLVARO_BUILD_DIR L"\\tests\\platform\\stack_smash.exe";
 constexpr DWORD kStackBufferOverrun = 0xC0000409;
-constexpr DWORD kStillRunning = 0xFFFFFFFF;
 
-DWORD ExitCodeOf(const std::wstring& argument) {
-    std::wstring line = std::wstring(L"\"") + kSmash + L"\" " + argument;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION info{};
-    if (!::CreateProcessW(kSmash, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return kStillRunning;
-    tolvaro::win32::UniqueHandle process{info.hProcess};
-    tolvaro::win32::UniqueHandle thread{info.hThread};
-    DWORD code = kStillRunning;
-    if (::WaitForSingleObject(process.get(), 30000) == WAIT_OBJECT_0) ::GetExitCodeProcess(process.get(), &code);
-    return code;
+rig::ProcessOutcome RunSmash(const std::wstring& argument) {
+    return rig::RunProcess(kSmash, std::wstring(L"\"") + kSmash + L"\" " + argument, 30000);
 }
 
 TEST(StackGuard, EachProcessHasACanaryOfItsOwnAndNotTheBuiltInOne) {
-    const DWORD first = ExitCodeOf(L"guard");
-    const DWORD second = ExitCodeOf(L"guard");
-    EXPECT_NE(first, kStillRunning);
-    EXPECT_NE(first, 0xBB40E64Eu);
-    EXPECT_NE(first, 0u);
-    EXPECT_NE(first, second);
+    const rig::ProcessOutcome first = RunSmash(L"guard");
+    const rig::ProcessOutcome second = RunSmash(L"guard");
+    ASSERT_TRUE(first.finished);
+    ASSERT_TRUE(second.finished);
+    EXPECT_NE(first.exitCode, 0xBB40E64Eu);
+    EXPECT_NE(first.exitCode, 0u);
+    EXPECT_NE(first.exitCode, second.exitCode);
 }
 
 TEST(StackGuard, ASmashedStackEndsTheProcessWithTheOverrunCode) {
-    EXPECT_EQ(ExitCodeOf(L"run"), 0u);
-    EXPECT_EQ(ExitCodeOf(L"smash"), kStackBufferOverrun);
+    const rig::ProcessOutcome run = RunSmash(L"run");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u);
+    const rig::ProcessOutcome smash = RunSmash(L"smash");
+    ASSERT_TRUE(smash.finished);
+    EXPECT_EQ(smash.exitCode, kStackBufferOverrun);
 }
 
 }  // namespace

@@ -185,22 +185,31 @@ const IMAGE_NT_HEADERS* HeadersOf(const UniqueModule& image) {
     return reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
 }
 
-// The DLLs Windows loads with the program, before its window can open.
-std::vector<std::string> LoadTimeImports(const std::wstring& path) {
-    std::vector<std::string> names;
+// The DLLs Windows loads with the program, before its window can open (in
+// lower case), each with the functions imported from it by name.
+struct ImportedDll {
+    std::string name;
+    std::vector<std::string> functions;
+};
+std::vector<ImportedDll> LoadTimeImports(const std::wstring& path) {
+    std::vector<ImportedDll> dlls;
     const UniqueModule image = MapImage(path);
-    if (!image) return names;
+    if (!image) return dlls;
     const auto* base = reinterpret_cast<const BYTE*>(image.get());
-    const IMAGE_NT_HEADERS* nt = HeadersOf(image);
-    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (!directory.VirtualAddress) return names;
+    const IMAGE_DATA_DIRECTORY& directory = HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!directory.VirtualAddress) return dlls;
     for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
          entry->Name; ++entry) {
-        std::string name(reinterpret_cast<const char*>(base + entry->Name));
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        names.push_back(name);
+        ImportedDll dll{reinterpret_cast<const char*>(base + entry->Name), {}};
+        for (char& c : dll.name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (auto* thunk = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
+             thunk->u1.AddressOfData; ++thunk)
+            if (!IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal))
+                dll.functions.emplace_back(
+                    reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + thunk->u1.AddressOfData)->Name);
+        dlls.push_back(std::move(dll));
     }
-    return names;
+    return dlls;
 }
 
 // Only Windows' known DLLs, which the loader takes from the system folder; any
@@ -209,7 +218,8 @@ std::vector<std::string> LoadTimeImports(const std::wstring& path) {
 // automation, known as they are, are loaded by the commands that need them:
 // the main window opens without paying for them.
 TEST(TolvaroImports, OnlyKnownDllsAndNotTheShellComOrOleAutomation) {
-    const std::vector<std::string> imports = LoadTimeImports(TOLVARO_EXE_PATH);
+    std::vector<std::string> imports;
+    for (const auto& dll : LoadTimeImports(TOLVARO_EXE_PATH)) imports.push_back(dll.name);
     ASSERT_FALSE(imports.empty());
     // Known DLLs on every Windows from Vista on, but those loaded later.
     const std::vector<std::string> known = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll",
@@ -224,28 +234,12 @@ TEST(TolvaroImports, OnlyKnownDllsAndNotTheShellComOrOleAutomation) {
     EXPECT_EQ(HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT].Size, 0u);
 }
 
-// The functions the program imports by name from one DLL.
-std::vector<std::string> ImportedFunctions(const std::wstring& path, const std::string& dll) {
-    std::vector<std::string> names;
-    const UniqueModule image = MapImage(path);
-    if (!image) return names;
-    const auto* base = reinterpret_cast<const BYTE*>(image.get());
-    const IMAGE_DATA_DIRECTORY& directory = HeadersOf(image)->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-         directory.VirtualAddress && entry->Name; ++entry) {
-        if (::lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), dll.c_str()) != 0) continue;
-        for (auto* thunk = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
-             thunk->u1.AddressOfData; ++thunk)
-            if (!IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal))
-                names.emplace_back(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + thunk->u1.AddressOfData)->Name);
-    }
-    return names;
-}
-
 // The stack protector's canary comes from RtlGenRandom, not from a crypto
 // provider loaded before the first line (MinGW's libssp does that).
 TEST(TolvaroImports, NoCryptoProviderAtStart) {
-    const std::vector<std::string> advapi = ImportedFunctions(TOLVARO_EXE_PATH, "advapi32.dll");
+    std::vector<std::string> advapi;
+    for (const auto& dll : LoadTimeImports(TOLVARO_EXE_PATH))
+        if (dll.name == "advapi32.dll") advapi = dll.functions;
     EXPECT_EQ(std::count(advapi.begin(), advapi.end(), "SystemFunction036"), 1);
     for (const auto& name : advapi) EXPECT_NE(name.rfind("Crypt", 0), 0u) << name;
 }

@@ -11,15 +11,16 @@ tolvaro_wine_env "${TOLVARO_WINE_PREFIX:-$build/wine/prefix}"
 tolvaro_start_session "$build"
 # The server's socket as the session starts: gone or another one at the end
 # means the server went midway (a server started anew makes its own).
+socket_id() { stat -c %i:%.9Z "$socket" 2>/dev/null; }
 socket=$(tolvaro_server_socket)
-socket_id=$(stat -c %i:%.9Z "$socket" 2>/dev/null) || socket=
+started_as=$(socket_id) || socket=
 status=0
 "$@" || status=$?
 # Should the session's server go midway (it has, once in a while, on a full
 # machine), every test after it fails or hangs for reasons that are not its
 # own: say so, and exit with 75 when something failed, so that the caller may
 # run the failures again in a new session.
-if [ -n "$socket" ] && [ "$(stat -c %i:%.9Z "$socket" 2>/dev/null)" != "$socket_id" ]; then
+if [ -n "$socket" ] && [ "$(socket_id)" != "$started_as" ]; then
   echo "with_wine_session.sh: the Wine session of $WINEPREFIX ended during the run" >&2
   [ $status -eq 0 ] || status=75
   # Its programs can no longer be asked to end, yet their windows would stand

@@ -40,7 +40,7 @@ BOOL WINAPI SetWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR 
 BOOL WINAPI RemoveWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {
     using Fn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR);
     static const Fn call = CommonControls().Find<Fn>("RemoveWindowSubclass");
-    return call ? call(window, procedure, id) : FALSE;
+    return CallOrNotFound(call, FALSE, window, procedure, id);
 }
 
 // Only a subclassed window calls it, so the DLL is there by then.

@@ -173,7 +173,7 @@ BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data) {
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {
     using Fn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
     static const Fn call = Version().Find<Fn>("VerQueryValueW");
-    return call ? call(block, subBlock, buffer, length) : FALSE;
+    return CallOrNotFound(call, FALSE, block, subBlock, buffer, length);
 }
 
 }  // namespace deferred

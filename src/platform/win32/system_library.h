@@ -3,9 +3,10 @@
 // its system folder) are not in the import table: the loader would look for
 // them in the program's folder first, and this program runs elevated from
 // folders such as Downloads that anything can write into. They are loaded
-// here when first called, from the system folder, after StartUp has narrowed
-// the search for every later load; the shell, COM and OLE automation, which
-// only a command needs, then also cost the main window nothing.
+// here when first called, from the system folder, after the program's first
+// constructor has narrowed the search for every later load; the shell, COM
+// and OLE automation, which only a command needs, then also cost the main
+// window nothing.
 #include <windows.h>
 #include <objbase.h>
 #include <oleauto.h>
