@@ -86,21 +86,22 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 void StatusLineControl::OnCreate() {
     dpi_ = ui::WindowDpi(hwnd_);
     const std::wstring text(kDesignText);
-    label_ = TOLVARO_LOG_IF_FALSE(::CreateWindowExW(
-        0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
-        ui::TwipsToPixels(kLabelDesignLeft, dpi_), ui::TwipsToPixels(kLabelDesignTop, dpi_), 0, 0, hwnd_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)), win32::ModuleInstance(), nullptr));
-    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SetLabelFont();
-    // The label sizes itself to its text, on one line.
+    win32::UniqueFont font = ui::CreateFontAt(kLabelFont, dpi_);
+    // The label sizes itself to its text, on one line: made at that size.
+    // Measured on a memory DC, which the system gives without asking a window for its region.
     SIZE extent{};
     {
-        // Measured on a memory DC, which the system gives without asking a window for its region.
         win32::MemoryDc dc(nullptr);
-        dc.Select(font_.get());
+        dc.Select(font.get());
         ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     }
-    ::SetWindowPos(label_, nullptr, 0, 0, extent.cx, LabelHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    font_ = std::move(font);
+    label_ = TOLVARO_LOG_IF_FALSE(::CreateWindowExW(
+        0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
+        ui::TwipsToPixels(kLabelDesignLeft, dpi_), ui::TwipsToPixels(kLabelDesignTop, dpi_), extent.cx, LabelHeight(),
+        hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)), win32::ModuleInstance(), nullptr));
+    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
 }
 
 void StatusLineControl::SetLabelFont() {
@@ -181,7 +182,8 @@ LRESULT StatusLineControl::OnLabelColour(HDC dc) {
 }
 
 void StatusLineControl::RepaintLabel() {
-    if (!label_) return;
+    // Not shown yet (the window's load sets the first text): the first paint shows it.
+    if (!label_ || !::IsWindowVisible(hwnd_)) return;
     // The label has no background of its own: the control repaints beneath it.
     RECT place;
     ::GetWindowRect(label_, &place);

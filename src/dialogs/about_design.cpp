@@ -112,7 +112,8 @@ constexpr ControlDesign kControls[] = {
      .tooltip = L"Keranamu Malaysia."},
 
     {.name = L"PIC_TERMS", .kind = ControlKind::PictureBox, .id = kIdTermsPanel,
-     .place = {0, kTitleHeight, kPanelWidth, 4680}, .tabIndex = 40, .visible = false, .backColour = kWhite},
+     .place = {0, kTitleHeight, kPanelWidth, 4680}, .tabIndex = 40, .visible = false, .madeWhenShown = true,
+     .backColour = kWhite},
     {.name = L"Label22", .kind = ControlKind::Label, .id = kIdTermsHeading, .container = kIdTermsPanel,
      .place = {0, 0, 10000, 255}, .tabIndex = 41, .caption = L" Our Terms :", .font = kArialBold,
      .backColour = kOrange, .foreColour = kWhite},

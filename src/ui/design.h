@@ -81,6 +81,8 @@ struct ControlDesign {
     TwipRect place;                // relative to the container
     int tabIndex = 0;
     bool visible = true;
+    // A container that starts hidden, made with what it holds the first time it is shown.
+    bool madeWhenShown = false;
     std::wstring_view caption;  // for the status line: its saved text
     std::optional<FontDesign> font;    // absent: the container's font
     std::optional<Colour> backColour;  // absent: the kind's own default

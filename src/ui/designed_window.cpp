@@ -115,45 +115,69 @@ void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour);
     controls_.reserve(design_.controls.size());
+    movedBeforeMade_.clear();
     // Created in tab order, so that also the system's own idea of the order
-    // (screen readers, the z-order) follows the design.
+    // (screen readers, the z-order) follows the design. What a container made
+    // when shown holds waits with it: its container is not there yet.
     for (const ControlDesign* control : InTabOrder(design_)) {
         HWND container = control->container == kNoContainer ? hwnd_ : Control(control->container);
-        if (!container) continue;
-        PixelRect place = ToPixels(control->place, dpi_);
-        const std::wstring caption = CreationText(*control);
-        const HFONT font = FontFor(EffectiveFont(design_, *control));
-        // A label that sizes itself is made at the size of its text: no move after.
-        SIZE measured{};
-        if (control->autoSize) {
-            measured = TextSize(*control, caption, font, place.Width());
-            place.right = place.left + measured.cx;
-            place.bottom = place.top + measured.cy;
-        }
-        HWND hwnd = CreateControl(*control, container, place, caption);
-        if (!hwnd) continue;
-        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (control->kind != ControlKind::Custom)
-            TOLVARO_LOG_IF_FALSE(::SetWindowSubclass(hwnd, ControlProc, static_cast<UINT_PTR>(control->id),
-                                                     reinterpret_cast<DWORD_PTR>(this)));
-        if (control->autoSize) {
-            controls_.back().place.width = PixelsToTwips(measured.cx, dpi_);
-            controls_.back().place.height = PixelsToTwips(measured.cy, dpi_);
-        }
-        TOLVARO_MARK(control->name.data());
+        if (container && !control->madeWhenShown) BuildControl(*control, container);
     }
     // The tooltip window is made after the first show, not before it: the
     // first paint does not need it, and the message comes before any input
     // that could show a tip.
     ::PostMessageW(hwnd_, kAddTooltipsMessage, 0, 0);
-    FillTextPieces();
+    FillTextPieces(0);
     TOLVARO_MARK(L"text pieces");
+}
+
+// The container and what it holds, at the window's DPI as it is now, then
+// their texts and tips; shown by the caller.
+void DesignedWindow::BuildWhenShown(int id) {
+    const std::size_t before = controls_.size();
+    for (const ControlDesign* control : InTabOrder(design_)) {
+        if (FindId(control->id)) continue;
+        if (control->id != id && (control->madeWhenShown || control->container == kNoContainer)) continue;
+        HWND container = control->container == kNoContainer ? hwnd_ : Control(control->container);
+        if (container) BuildControl(*control, container);
+    }
+    FillTextPieces(before);
+    if (tooltip_)
+        for (std::size_t i = before; i < controls_.size(); ++i)
+            if (!controls_[i].design->tooltip.empty()) SetTooltip(controls_[i].design->id, controls_[i].design->tooltip);
+}
+
+void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) {
+    ExactTwipRect exact = ToExact(control.place);
+    for (const auto& [id, moved] : movedBeforeMade_)
+        if (id == control.id) exact = moved;
+    PixelRect place = ToPixels(exact, dpi_);
+    const std::wstring caption = CreationText(control);
+    const HFONT font = FontFor(EffectiveFont(design_, control));
+    // A label that sizes itself is made at the size of its text: no move after.
+    SIZE measured{};
+    if (control.autoSize) {
+        measured = TextSize(control, caption, font, place.Width());
+        place.right = place.left + measured.cx;
+        place.bottom = place.top + measured.cy;
+    }
+    HWND hwnd = CreateControl(control, container, place, caption);
+    if (!hwnd) return;
+    controls_.back().place = exact;
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
+    if (control.autoSize) {
+        controls_.back().place.width = PixelsToTwips(measured.cx, dpi_);
+        controls_.back().place.height = PixelsToTwips(measured.cy, dpi_);
+    }
+    TOLVARO_MARK(control.name.data());
 }
 
 // The pieces one after another at the caret, in one go: the text box lays
 // its lines out once, not once a piece, for the same text and caret.
-void DesignedWindow::FillTextPieces() {
-    for (const Built& built : controls_) {
+void DesignedWindow::FillTextPieces(std::size_t first) {
+    for (std::size_t i = first; i < controls_.size(); ++i) {
+        const Built& built = controls_[i];
         if (!built.design->pieces) continue;
         std::wstring text;
         for (const std::wstring& piece : built.design->pieces()) text += piece;
@@ -286,6 +310,8 @@ void DesignedWindow::SetCaption(std::wstring_view caption) {
 }
 
 void DesignedWindow::ShowControl(int id, bool shown) {
+    if (shown && !FindId(id) && hwnd_)
+        if (const ControlDesign* design = FindControl(design_, id); design && design->madeWhenShown) BuildWhenShown(id);
     if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
 }
 
@@ -301,7 +327,17 @@ TwipRect DesignedWindow::ControlPlace(int id) const {
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
     Built* built = FindId(id);
-    if (!built) return;
+    if (!built) {
+        // Not made yet: it will be made there.
+        const ControlDesign* design = FindControl(design_, id);
+        if (!design || !design->madeWhenShown) return;
+        ExactTwipRect place = ToExact(design->place);
+        place.left = leftTwips;
+        place.top = topTwips;
+        std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
+        movedBeforeMade_.emplace_back(id, place);
+        return;
+    }
     built->place.left = leftTwips;
     built->place.top = topTwips;
     ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,

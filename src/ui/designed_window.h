@@ -112,15 +112,17 @@ private:
     struct Built;
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                        DWORD_PTR self);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    void Subclass(HWND control, int id);
     void OnCreate();
     void FitClientArea();
     void CentreOnScreen();
-    void FillTextPieces();
+    void FillTextPieces(std::size_t first);
     void Click(int id);
     void OnDestroy();
     void BuildControls();
+    void BuildControl(const ControlDesign& control, HWND container);
+    void BuildWhenShown(int id);
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                        const std::wstring& caption);
     static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
@@ -154,6 +156,8 @@ private:
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     std::vector<Built> controls_;
+    // Where a container made when shown was moved to before it was made.
+    std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
     GdiCache gdi_;
 };
 

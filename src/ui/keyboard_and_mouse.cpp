@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <unordered_map>
+
+#include "platform/win32/debug_log.h"
+
 // Where Enter, Esc and Tab go, where the focus rests, and what the mouse does.
 namespace tolvaro::ui {
 namespace {
@@ -22,6 +26,21 @@ bool DerivesClick(ControlKind kind) {
 bool IsDown(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
            message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+// The controls the kit handles, with their window and their class's own
+// procedure. Kept here rather than with the common controls' subclassing,
+// whose every message asks the window manager for the window's property: one
+// request to Wine's server a message, many at each move of a control.
+struct Subclassed {
+    DesignedWindow* window;
+    WNDPROC original;
+    int id;
+};
+
+std::unordered_map<HWND, Subclassed>& SubclassedControls() {
+    static std::unordered_map<HWND, Subclassed> controls;  // the one GUI thread's
+    return controls;
 }
 
 POINT ScreenPoint(HWND control, LPARAM lParam) {
@@ -86,9 +105,22 @@ void DesignedWindow::RestoreFocus() {
 
 // ---- Mouse
 
-LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                             DWORD_PTR self) {
-    auto* window = reinterpret_cast<DesignedWindow*>(self);
+void DesignedWindow::Subclass(HWND control, int id) {
+    const auto original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SubclassedControls()[control] = {this, original, id};
+    if (!::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc))) {
+        TOLVARO_LOG_ERROR(L"SetWindowLongPtrW GWLP_WNDPROC", ::GetLastError());
+        SubclassedControls().erase(control);
+    }
+}
+
+LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = SubclassedControls().find(control);
+    if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
+    const Subclassed subclassed = found->second;
+    DesignedWindow* window = subclassed.window;
+    const int id = subclassed.id;
+    const auto original = [&] { return ::CallWindowProcW(subclassed.original, control, message, wParam, lParam); };
     switch (message) {
         case WM_SETCURSOR:
             if (const Built* built = window->Find(control); built && built->design->pointer == Pointer::Help) {
@@ -100,18 +132,19 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
-            if (window->MouseBeforeDefault(control, static_cast<int>(id), message, lParam)) return 0;
+            if (window->MouseBeforeDefault(control, id, message, lParam)) return 0;
             // A handler may have closed the window, and the control with it.
             if (!::IsWindow(control)) return 0;
-            const LRESULT result = ::DefSubclassProc(control, message, wParam, lParam);
-            if (::IsWindow(control)) window->MouseAfterDefault(control, static_cast<int>(id), message, lParam);
+            const LRESULT result = original();
+            if (::IsWindow(control)) window->MouseAfterDefault(control, id, message, lParam);
             return result;
         }
         case WM_NCDESTROY:
-            ::RemoveWindowSubclass(control, ControlProc, id);
+            ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassed.original));
+            SubclassedControls().erase(control);
             break;
     }
-    return ::DefSubclassProc(control, message, wParam, lParam);
+    return original();
 }
 
 // Mouse down, mouse up, then the click, as the toolkit orders them. Controls

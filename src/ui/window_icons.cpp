@@ -37,8 +37,10 @@ bool SetClassIcons(HWND window, const wchar_t* group) {
 
 HICON LoadIconResource(const wchar_t* group, bool smallSize, int dpi) {
     // The group holds several sizes: the system picks the one nearest, and scales only when none is.
+    // Icons are square: one metric, each query of which costs a round trip to
+    // the window system under Wine.
     const int width = SystemMetricForDpi(smallSize ? SM_CXSMICON : SM_CXICON, dpi);
-    const int height = SystemMetricForDpi(smallSize ? SM_CYSMICON : SM_CYICON, dpi);
+    const int height = width;
     // Shared: the system keeps one icon per group and size for the life of the
     // process, so the windows never have to destroy the ones they are given.
     const auto icon =

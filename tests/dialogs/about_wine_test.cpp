@@ -29,9 +29,8 @@ TEST_F(AboutTest, OpensAloneWithTheInformationPanelAndTheProductsTexts) {
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(Text(id), text) << id;
     EXPECT_TRUE(Text(about::kIdCopyTrade).ends_with(L" @ MyVestmoor:ZELQ"));
-    std::wstring terms;
-    for (const auto& piece : TermsPieces()) terms += piece;
-    EXPECT_EQ(Text(about::kIdTermsText), terms);
+    // The terms are made when first shown, not as the dialog opens.
+    EXPECT_EQ(Control(about::kIdTermsText), nullptr);
     EXPECT_TRUE(::GetWindow(about, GW_OWNER) == nullptr);
     EXPECT_EQ(run.AnyVisibleWindow(), about);
     const LONG style = ::GetWindowLongW(about, GWL_STYLE);
@@ -45,11 +44,14 @@ TEST_F(AboutTest, OpensAloneWithTheInformationPanelAndTheProductsTexts) {
 
 TEST_F(AboutTest, TermsAndAboutInfoSwitchThePanelsAndTwiceChangesNothingMore) {
     ASSERT_TRUE(StartAbout());
+    std::wstring terms;
+    for (const auto& piece : TermsPieces()) terms += piece;
     for (int pass = 0; pass < 2; ++pass) {
         run.Click(Control(about::kIdTermsButton));
         ::Sleep(300);
         EXPECT_TRUE(Shown(about::kIdTermsPanel));
         EXPECT_FALSE(Shown(about::kIdInfoPanel));
+        EXPECT_EQ(Text(about::kIdTermsText), terms) << "pass " << pass;
     }
     for (int pass = 0; pass < 2; ++pass) {
         run.Click(Control(about::kIdInfoButton));

@@ -90,9 +90,14 @@ TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheySh
 
 using AboutRead = AboutTest;
 
-// The terms panel is hidden; its controls answer all the same.
+// The terms panel is made when first shown: shown once, then hidden again,
+// its controls answer all the same.
 TEST_F(AboutRead, BothPanelsAnswerWithTheTextsTheDialogShowsAfterLoad) {
     ASSERT_TRUE(StartAbout());
+    Activate(about::kIdTermsButton);
+    ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return Shown(about::kIdTermsText); }));
+    Activate(about::kIdInfoButton);
+    ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return Shown(about::kIdInfoPanel) && !Shown(about::kIdTermsPanel); }));
     const AboutTexts texts = ComposeAboutTexts(win32::ReadProductIdentity(exe));
     ExpectDesignedTexts(about, AboutDesign(),
                         {{about::kIdName, texts.title},

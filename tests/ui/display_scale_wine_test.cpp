@@ -195,6 +195,10 @@ TEST_F(DisplayScale, AboutDialog) {
                               dialogs::about::kIdDescription);
     for (int panel : {dialogs::about::kIdInfoPanel, dialogs::about::kIdTermsPanel})
         laidOut[panel] = MovedTo(design, panel, 0, area.height);
+    // The terms are made when first shown: at the DPI of that moment, in the place the load gave them.
+    run.Click(rig::TolvaroRun::Descendant(window, dialogs::about::kIdTermsButton));
+    ASSERT_TRUE(rig::TolvaroRun::WaitFor(
+        [&] { return ::IsWindowVisible(rig::TolvaroRun::Descendant(window, dialogs::about::kIdTermsText)) != FALSE; }));
     ExpectLaidOut(window, design, dpi, laidOut);
 }
 

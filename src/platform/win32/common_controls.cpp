@@ -31,25 +31,6 @@ BOOL WINAPI InitCommonControlsExCall(const INITCOMMONCONTROLSEX* controls) {
     return CallOrNotFound(call, FALSE, controls);
 }
 
-BOOL WINAPI SetWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
-    using Fn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
-    static const Fn call = CommonControls().Find<Fn>("SetWindowSubclass");
-    return CallOrNotFound(call, FALSE, window, procedure, id, data);
-}
-
-BOOL WINAPI RemoveWindowSubclassCall(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {
-    using Fn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR);
-    static const Fn call = CommonControls().Find<Fn>("RemoveWindowSubclass");
-    return CallOrNotFound(call, FALSE, window, procedure, id);
-}
-
-// Only a subclassed window calls it, so the DLL is there by then.
-LRESULT WINAPI DefSubclassProcCall(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    using Fn = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
-    static const Fn call = CommonControls().Find<Fn>("DefSubclassProc");
-    return call ? call(window, message, wParam, lParam) : ::DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 }  // namespace tolvaro::win32
 
@@ -57,10 +38,4 @@ LRESULT WINAPI DefSubclassProcCall(HWND window, UINT message, WPARAM wParam, LPA
 extern "C" {
 decltype(&tolvaro::win32::InitCommonControlsExCall) tolvaroInitCommonControlsEx
     __asm__("__imp__InitCommonControlsEx@4") = &tolvaro::win32::InitCommonControlsExCall;
-decltype(&tolvaro::win32::SetWindowSubclassCall) tolvaroSetWindowSubclass
-    __asm__("__imp__SetWindowSubclass@16") = &tolvaro::win32::SetWindowSubclassCall;
-decltype(&tolvaro::win32::RemoveWindowSubclassCall) tolvaroRemoveWindowSubclass
-    __asm__("__imp__RemoveWindowSubclass@12") = &tolvaro::win32::RemoveWindowSubclassCall;
-decltype(&tolvaro::win32::DefSubclassProcCall) tolvaroDefSubclassProc
-    __asm__("__imp__DefSubclassProc@16") = &tolvaro::win32::DefSubclassProcCall;
 }

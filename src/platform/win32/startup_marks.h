@@ -2,7 +2,11 @@
 // Timestamps of the start-up, for the start-up bench only: a build made with
 // TOLVARO_STARTUP_MARKS keeps each mark's name and performance-counter ticks
 // in memory and, when the process ends, writes them to the file that the
-// environment's TOLVARO_MARKS names. Any other build has no trace of them.
+// environment's TOLVARO_MARKS names. With TOLVARO_MARKS_AS_ATOMS set, each
+// mark is also a look-up of a global atom of its name, which the window
+// system's server sees: a trace of the server's requests (Wine's +server)
+// then shows where the marks fall among them. Any other build has no trace
+// of them.
 #ifdef TOLVARO_STARTUP_MARKS
 #include <windows.h>
 
@@ -26,6 +30,8 @@ inline void StartupMark(const wchar_t* name) {
         }
     };
     static Marks marks;
+    static const bool asAtoms = ::GetEnvironmentVariableW(L"TOLVARO_MARKS_AS_ATOMS", nullptr, 0) > 0;
+    if (asAtoms) ::GlobalFindAtomW(name);
     LARGE_INTEGER now;
     ::QueryPerformanceCounter(&now);
     if (marks.count == 256) return;
