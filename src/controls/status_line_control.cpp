@@ -86,16 +86,15 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
 void StatusLineControl::OnCreate() {
     dpi_ = ui::WindowDpi(hwnd_);
     const std::wstring text(kDesignText);
-    win32::UniqueFont font = ui::CreateFontAt(kLabelFont, dpi_);
+    font_ = ui::CreateFontAt(kLabelFont, dpi_);
     // The label sizes itself to its text, on one line: made at that size.
     // Measured on a memory DC, which the system gives without asking a window for its region.
     SIZE extent{};
     {
         win32::MemoryDc dc(nullptr);
-        dc.Select(font.get());
+        dc.Select(font_.get());
         ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     }
-    font_ = std::move(font);
     label_ = TOLVARO_LOG_IF_FALSE(::CreateWindowExW(
         0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
         ui::TwipsToPixels(kLabelDesignLeft, dpi_), ui::TwipsToPixels(kLabelDesignTop, dpi_), extent.cx, LabelHeight(),

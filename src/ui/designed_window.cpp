@@ -35,7 +35,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             OnCreate();
             return 0;
         case kAddTooltipsMessage:
-            AddTooltips();
+            AddTooltips(0);
             return 0;
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
@@ -142,9 +142,8 @@ void DesignedWindow::BuildWhenShown(int id) {
         if (container) BuildControl(*control, container);
     }
     FillTextPieces(before);
-    if (tooltip_)
-        for (std::size_t i = before; i < controls_.size(); ++i)
-            if (!controls_[i].design->tooltip.empty()) SetTooltip(controls_[i].design->id, controls_[i].design->tooltip);
+    // Also when the window's own tooltips are still to come: a tip given twice is updated, not added again.
+    AddTooltips(before);
 }
 
 void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) {

@@ -126,7 +126,7 @@ private:
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                        const std::wstring& caption);
     static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
-    void AddTooltips();
+    void AddTooltips(std::size_t first);
     bool EnsureTooltipWindow();
     void SizeToText(Built& built);
     bool MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam);

@@ -106,12 +106,14 @@ void DesignedWindow::RestoreFocus() {
 // ---- Mouse
 
 void DesignedWindow::Subclass(HWND control, int id) {
-    const auto original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(control, GWLP_WNDPROC));
-    SubclassedControls()[control] = {this, original, id};
-    if (!::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc))) {
+    // Setting the procedure sends the control no message: nothing reaches ControlProc before it is known.
+    const auto original =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    if (!original) {
         TOLVARO_LOG_ERROR(L"SetWindowLongPtrW GWLP_WNDPROC", ::GetLastError());
-        SubclassedControls().erase(control);
+        return;
     }
+    SubclassedControls()[control] = {this, original, id};
 }
 
 LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,9 +10,10 @@ bool DesignedWindow::EnsureTooltipWindow() {
     return tooltip_ != nullptr;
 }
 
-void DesignedWindow::AddTooltips() {
-    for (const Built& built : controls_)
-        if (!built.design->tooltip.empty()) SetTooltip(built.design->id, built.design->tooltip);
+// The design's tips of the controls from `first` on, in the order they were made.
+void DesignedWindow::AddTooltips(std::size_t first) {
+    for (std::size_t i = first; i < controls_.size(); ++i)
+        if (!controls_[i].design->tooltip.empty()) SetTooltip(controls_[i].design->id, controls_[i].design->tooltip);
 }
 
 void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
