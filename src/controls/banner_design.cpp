@@ -20,7 +20,7 @@ constexpr ControlDesign kParts[] = {
     {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdTitle, .place = {960, 120, 1200, 330},
      .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true, .transparent = true},
     {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .place = {960, 480, 1200, 195},
-     .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true},
+     .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true, .windowless = true},
 };
 
 constexpr WindowDesign kBanner{.name = L"VESTORA",

@@ -33,14 +33,14 @@ constexpr int kPanelWidth = 10005;  // wider than the window, which clips it
 constexpr ControlDesign Heading(std::wstring_view name, int id, int top, int tab, std::wstring_view caption) {
     return {.name = name, .kind = ControlKind::Label, .id = id, .container = kIdInfoPanel,
             .place = {0, top, kPanelWidth, 210}, .tabIndex = tab, .caption = caption, .font = kArialBold,
-            .backColour = kLightOrange, .foreColour = kDarkGrey};
+            .backColour = kLightOrange, .foreColour = kDarkGrey, .windowless = true};
 }
 
 // A value under a heading: sized to its text, in the window's font.
 constexpr ControlDesign Value(std::wstring_view name, int id, int top, int tab, std::wstring_view caption) {
     return {.name = name, .kind = ControlKind::Label, .id = id, .container = kIdInfoPanel,
             .place = {120, top, 1000, 195}, .tabIndex = tab, .caption = caption, .autoSize = true,
-            .transparent = true};
+            .transparent = true, .windowless = true};
 }
 
 // A link of the last row: bold, coloured, with the help pointer; a click opens its page.
@@ -61,9 +61,9 @@ constexpr ControlDesign kControls[] = {
      .place = {200, 90, 615, 615}, .tabIndex = 1, .caption = L"Tolvaro", .backColour = kWhite, .picture = L"#100"},
     {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdName, .container = kIdTitleArea,
      .place = {915, 120, 1200, 330}, .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true,
-     .transparent = true},
+     .transparent = true, .windowless = true},
     {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .container = kIdTitleArea,
-     .place = {915, 450, 1200, 195}, .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true},
+     .place = {915, 450, 1200, 195}, .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true, .windowless = true},
     {.name = L"IMG_ACCOUNT", .kind = ControlKind::Image, .id = kIdAccount, .container = kIdTitleArea,
      .place = {8205, 157, 480, 480}, .tabIndex = 4, .caption = L"Administrator status", .picture = L"ACCOUNT"},
 
@@ -71,16 +71,16 @@ constexpr ControlDesign kControls[] = {
      .place = {0, kTitleHeight, kPanelWidth, 4680}, .tabIndex = 10, .visible = false, .backColour = kWhite},
     {.name = L"Label3", .kind = ControlKind::Label, .id = kIdHeadProductInfo, .container = kIdInfoPanel,
      .place = {0, 0, kPanelWidth, 255}, .tabIndex = 11, .caption = L" Our Product Info", .font = kArialBold,
-     .backColour = kOrange, .foreColour = kWhite},
+     .backColour = kOrange, .foreColour = kWhite, .windowless = true},
     Heading(L"Label2", kIdHeadName, 240, 13, L" Product Name"),
     {.name = L"Label7", .kind = ControlKind::Label, .id = kIdHeadVersion, .container = kIdInfoPanel,
      .place = {4200, 240, 4605, 210}, .tabIndex = 12, .caption = L"Product Version", .font = kArialBold,
-     .backColour = kLightOrange, .foreColour = kDarkGrey, .align = Align::Right},
+     .backColour = kLightOrange, .foreColour = kDarkGrey, .align = Align::Right, .windowless = true},
     Value(L"APPPRODUCT", kIdProduct, 480, 14, L"APPPRODUCT"),
     // Right-aligned under its heading, which ends at 8805.
     {.name = L"APPVERSION", .kind = ControlKind::Label, .id = kIdVersion, .container = kIdInfoPanel,
      .place = {4680, 480, 4125, 195}, .tabIndex = 15, .caption = L"APPVERSION", .align = Align::Right,
-     .transparent = true},
+     .transparent = true, .windowless = true},
     Heading(L"Label12", kIdHeadBuildDate, 720, 16, L" Build Date"),
     Value(L"LBL_COMDATE", kIdBuildDate, 960, 17, L"APPVERSION"),
     Heading(L"Label1", kIdHeadCompany, 1200, 18, L" Company"),
@@ -100,10 +100,10 @@ constexpr ControlDesign kControls[] = {
           L"Icons by Pellorin Icon Studio, www.pellorin-icons.example"),
     {.name = L"Label8", .kind = ControlKind::Label, .id = kIdHeadWebsite, .container = kIdInfoPanel,
      .place = {0, 4080, 2745, 210}, .tabIndex = 31, .caption = L" Our Website", .font = kArialBold,
-     .backColour = kLightBlue, .foreColour = kWhite},
+     .backColour = kLightBlue, .foreColour = kWhite, .windowless = true},
     {.name = L"Label14", .kind = ControlKind::Label, .id = kIdHeadBlog, .container = kIdInfoPanel,
      .place = {2640, 4080, 7380, 210}, .tabIndex = 30, .caption = L"Our BlogSite", .font = kArialBold,
-     .backColour = kLightBlue, .foreColour = kWhite},
+     .backColour = kLightBlue, .foreColour = kWhite, .windowless = true},
     Link(L"LBL_WEBVESTMOOR", kIdWebsite, 75, 32, address::kMakerWebsite, kBlue, address::kMakerWebsite),
     Link(L"LBL_BLOGVESTMOOR", kIdBlog, 2640, 33, address::kMakerBlog, kRed, address::kMakerBlog),
     Link(L"LBL_DEVMALAYSIA", kIdDevMalaysia, 6600, 34, L"Developed in Malaysia", kBlue, address::kMalaysiaArticle),
@@ -116,7 +116,7 @@ constexpr ControlDesign kControls[] = {
      .backColour = kWhite},
     {.name = L"Label22", .kind = ControlKind::Label, .id = kIdTermsHeading, .container = kIdTermsPanel,
      .place = {0, 0, 10000, 255}, .tabIndex = 41, .caption = L" Our Terms :", .font = kArialBold,
-     .backColour = kOrange, .foreColour = kWhite},
+     .backColour = kOrange, .foreColour = kWhite, .windowless = true},
     {.name = L"TXT_TERM", .kind = ControlKind::TextBox, .id = kIdTermsText, .container = kIdTermsPanel,
      .place = {120, 360, 8775, 4095}, .tabIndex = 42, .font = kTahoma, .multiLine = true, .readOnly = true,
      .verticalScroll = true, .pieces = TermsPieces},

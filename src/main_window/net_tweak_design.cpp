@@ -19,7 +19,7 @@ constexpr ControlDesign kControls[] = {
      .tabIndex = 2, .backColour = kWhite},
     {.name = L"Label1", .kind = ControlKind::Label, .id = kIdLabel, .container = kIdPicture,
      .place = {0, 0, 12495, 255}, .tabIndex = 4, .caption = L" Reset Windows Network Adapter", .font = kArialBold,
-     .backColour = kGreen, .foreColour = kWhite},
+     .backColour = kGreen, .foreColour = kWhite, .windowless = true},
     {.name = L"CMD_RESETCMD", .kind = ControlKind::CommandButton, .id = kIdResetCmd, .container = kIdPicture,
      .place = {120, 360, 7095, 500}, .tabIndex = 6, .caption = L"Run Reset Command ONLY"},
     {.name = L"CMD_SERVICE", .kind = ControlKind::CommandButton, .id = kIdService, .container = kIdPicture,

@@ -81,6 +81,16 @@ const ControlDesign* DefaultButton(const WindowDesign& window) {
     return nullptr;
 }
 
+std::wstring ShownText(std::wstring_view caption) {
+    std::wstring shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && ++i == caption.size()) break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 bool ShownByDesign(const WindowDesign& window, const ControlDesign& control) {
     for (const ControlDesign* c = &control; c; c = FindControl(window, c->container))
         if (!c->visible) return false;

@@ -92,6 +92,10 @@ struct ControlDesign {
     bool autoSize = false;     // the box follows its text
     bool transparent = false;  // the container shows through
     bool wordWrap = false;     // with autoSize: grows downwards, keeping its width
+    // Drawn by its container, with no window of its own (which costs a round
+    // trip to the window system at each step of its making); its container
+    // tells screen readers its text. For labels nothing points at or clicks.
+    bool windowless = false;
     // Text boxes.
     bool multiLine = false;
     bool readOnly = false;  // still selectable and copyable
@@ -172,6 +176,9 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window);
 bool TakesFocus(const ControlDesign& control);
 // The one default button, or null.
 const ControlDesign* DefaultButton(const WindowDesign& window);
+// What a label shows of its caption, as screen readers read it: a single "&"
+// marks the access key and is not shown, "&&" shows one "&".
+std::wstring ShownText(std::wstring_view caption);
 // Whether the control and every container round it are visible as designed.
 bool ShownByDesign(const WindowDesign& window, const ControlDesign& control);
 // The control that holds the focus when the window opens: the first in tab

@@ -40,6 +40,13 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
             break;
+        case WM_PAINT:
+        case WM_PRINTCLIENT:
+            if (HoldsWindowless(hwnd_)) return PaintMessage(message, wParam);
+            break;
+        case WM_GETOBJECT:
+            if (AnswerAccessible(hwnd_, wParam, lParam, result)) return result;
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
@@ -74,6 +81,9 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_NCDESTROY:
             // The controls are gone by now: their fonts and brushes can go too.
+            // Screen readers holding on to the labels' objects hear no more of them.
+            if (accessibility_) accessibility_->Disconnect();
+            accessibility_.reset();
             controls_.clear();
             gdi_.Clear();
             break;
@@ -160,11 +170,15 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
         place.right = place.left + measured.cx;
         place.bottom = place.top + measured.cy;
     }
-    HWND hwnd = CreateControl(control, container, place, caption);
-    if (!hwnd) return;
-    controls_.back().place = exact;
-    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
+    if (control.windowless) {
+        BuildWindowless(control, container, exact, caption, font);
+    } else {
+        HWND hwnd = CreateControl(control, container, place, caption);
+        if (!hwnd) return;
+        controls_.back().place = exact;
+        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
+    }
     if (control.autoSize) {
         controls_.back().place.width = PixelsToTwips(measured.cx, dpi_);
         controls_.back().place.height = PixelsToTwips(measured.cy, dpi_);
@@ -262,6 +276,13 @@ SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& t
 }
 
 void DesignedWindow::SizeToText(Built& built) {
+    if (!built.hwnd) {
+        const RECT place = LabelRect(built);
+        const SIZE size = TextSize(*built.design, built.text, built.font, place.right - place.left);
+        built.place.width = PixelsToTwips(size.cx, dpi_);
+        built.place.height = PixelsToTwips(size.cy, dpi_);
+        return;
+    }
     RECT place;
     ::GetClientRect(built.hwnd, &place);
     const SIZE size = TextSize(*built.design, WindowText(built.hwnd),
@@ -280,6 +301,13 @@ void DesignedWindow::SetControlText(int id, std::wstring_view text) {
     Built* built = FindId(id);
     if (!built) return;
     const std::wstring value(text);
+    if (!built->hwnd) {
+        InvalidateLabel(*built);
+        built->text = value;
+        if (built->design->autoSize) SizeToText(*built);
+        InvalidateLabel(*built);
+        return;
+    }
     ::SetWindowTextW(built->hwnd, value.c_str());
     if (built->design->autoSize) SizeToText(*built);
     // A transparent label leaves its old text on the container otherwise.
@@ -292,6 +320,7 @@ void DesignedWindow::SetControlText(int id, std::wstring_view text) {
 }
 
 std::wstring DesignedWindow::ControlText(int id) const {
+    if (const Built* built = FindId(id); built && !built->hwnd) return built->text;
     const HWND control = Control(id);
     return control ? WindowText(control) : std::wstring();
 }
@@ -311,15 +340,24 @@ void DesignedWindow::SetCaption(std::wstring_view caption) {
 void DesignedWindow::ShowControl(int id, bool shown) {
     if (shown && !FindId(id) && hwnd_)
         if (const ControlDesign* design = FindControl(design_, id); design && design->madeWhenShown) BuildWhenShown(id);
+    Built* built = FindId(id);
+    if (built && !built->hwnd && built->shown != shown) {
+        built->shown = shown;
+        InvalidateLabel(*built);
+    }
     if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
 }
 
 TwipRect DesignedWindow::ControlPlace(int id) const {
-    const HWND control = Control(id);
-    if (!control) return {};
+    const Built* built = FindId(id);
+    if (!built) return {};
     RECT place;
-    ::GetWindowRect(control, &place);
-    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    if (built->hwnd) {
+        ::GetWindowRect(built->hwnd, &place);
+        ::MapWindowPoints(nullptr, ::GetParent(built->hwnd), reinterpret_cast<POINT*>(&place), 2);
+    } else {
+        place = LabelRect(*built);
+    }
     const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
     return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
 }
@@ -335,6 +373,13 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
         place.top = topTwips;
         std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
         movedBeforeMade_.emplace_back(id, place);
+        return;
+    }
+    if (!built->hwnd) {
+        InvalidateLabel(*built);
+        built->place.left = leftTwips;
+        built->place.top = topTwips;
+        InvalidateLabel(*built);
         return;
     }
     built->place.left = leftTwips;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
+#include "ui/accessible_labels.h"
 #include "ui/custom_control.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
@@ -32,7 +33,7 @@ enum class MouseButton { None, Left, Right, Middle };
 // controls (designed_window.cpp); frame, placement and DPI (window_frame.cpp);
 // keys, focus and mouse (keyboard_and_mouse.cpp); backgrounds and colours
 // (backgrounds.cpp); tooltips (tooltips.cpp); pictures (picture_control.h).
-class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
+class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost, private AccessibleLabelSource {
 public:
     explicit DesignedWindow(const WindowDesign& design);
     virtual ~DesignedWindow();
@@ -129,6 +130,17 @@ private:
     void AddTooltips(std::size_t first);
     bool EnsureTooltipWindow();
     void SizeToText(Built& built);
+    // Labels drawn by their container (drawn_labels.cpp).
+    void BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
+                         const std::wstring& text, HFONT font);
+    RECT LabelRect(const Built& built) const;
+    void InvalidateLabel(const Built& built) const;
+    void PaintLabel(const Built& built, HDC dc) const;
+    void PaintLabels(HWND area, HDC dc) const override;
+    bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    std::vector<AccessibleLabel> AccessibleLabels(HWND area) const override;
+    bool HoldsWindowless(HWND area) const;
+    void Paint(HDC dc) { PaintLabels(hwnd_, dc); }
     bool MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam);
     void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
     void PressEnter();
@@ -159,6 +171,8 @@ private:
     // Where a container made when shown was moved to before it was made.
     std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
     GdiCache gdi_;
+    // Made when a screen reader first asks for a container's labels.
+    std::unique_ptr<LabelAccessibility> accessibility_;
 };
 
 struct DesignedWindow::Built {
@@ -168,6 +182,12 @@ struct DesignedWindow::Built {
     ExactTwipRect place;  // where it stands now, in its container
     std::unique_ptr<PictureControl> picture;
     CustomControl* custom;  // the window's own, for kind Custom
+    // A label with no window (hwnd null): its text, the window it is drawn
+    // in, its font and whether it is shown.
+    std::wstring text = {};
+    HWND container = nullptr;
+    HFONT font = nullptr;
+    bool shown = true;
 };
 
 }  // namespace tolvaro::ui

@@ -61,6 +61,11 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_COMMAND:
         case WM_NOTIFY:
             return ::SendMessageW(owner_.CommandWindow(), message, wParam, lParam);
+        case WM_GETOBJECT: {
+            LRESULT result = 0;
+            if (owner_.AnswerAccessible(hwnd_, wParam, lParam, result)) return result;
+            break;
+        }
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
@@ -94,6 +99,8 @@ void PictureControl::Paint(HDC dc) {
         ::InflateRect(&focus, -(border + 1), -(border + 1));
         ::DrawFocusRect(dc, &focus);
     }
+    // Last, as a label's own window would lie over all of it.
+    owner_.PaintLabels(hwnd_, dc);
 }
 
 }  // namespace tolvaro::ui

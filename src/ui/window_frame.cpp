@@ -103,8 +103,14 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
     const GdiCache::Fonts oldFonts = gdi_.TakeFonts();
     for (Built& built : controls_) {
         const ControlDesign& control = *built.design;
-        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(EffectiveFont(design_, control))),
-                       FALSE);
+        const HFONT font = FontFor(EffectiveFont(design_, control));
+        if (!built.hwnd) {
+            // Drawn by its container: repainted with it below.
+            built.font = font;
+            if (control.autoSize) SizeToText(built);
+            continue;
+        }
+        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         // Those the window makes itself lay themselves out: told before they are moved.
         if (built.custom) built.custom->DpiChanged(dpi);
         const PixelRect place = ToPixels(built.place, dpi_);

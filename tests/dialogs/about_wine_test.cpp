@@ -24,7 +24,7 @@ TEST_F(AboutTest, OpensAloneWithTheInformationPanelAndTheProductsTexts) {
         {about::kIdDescription, L"  Reset network settings"},
         {about::kIdProgramPath, exe},
         {about::kIdBuildDate, L"Wednesday, May 6, 2026 (05/06/2026)"},  // the tests' locale, en-US
-        {about::kIdHeadCopyright, L" Copyrights && Trademark"},
+        {about::kIdHeadCopyright, L" Copyrights & Trademark"},  // as a screen reader reads it
         {about::kIdWebsite, L"https://vestmoor.example"},
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(Text(id), text) << id;

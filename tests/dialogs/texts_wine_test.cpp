@@ -1,5 +1,6 @@
 // Every window of the program read from outside as a screen reader reads it,
-// by WM_GETTEXT on each control: the captions of the design tables, the texts
+// by WM_GETTEXT on each control, and through the accessible object of the
+// window or picture box that draws a label with no window: the captions of the design tables, the texts
 // the windows set at load, the names of the pictures that act as buttons, and
 // the status line's text. The windows are found by the captions they set at
 // load, so those are checked on the way.
@@ -17,6 +18,7 @@
 #include "donation_fixture.h"
 #include "main_window/net_tweak_design.h"
 #include "platform/win32/product_identity_win32.h"
+#include "rig/drawn_labels.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -34,16 +36,29 @@ void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedT
         const auto known = loaded.find(control.id);
         if (known == loaded.end() && control.caption.empty()) continue;
         const std::string name = rig::ToUtf8(std::wstring(control.name));
-        HWND hwnd = TolvaroRun::Descendant(top, control.id);
-        if (!hwnd) {
+        // A label drawn by its container is read through the container's
+        // accessible object, which gives what it shows: "&&" as "&".
+        std::wstring text;
+        if (control.windowless) {
+            const auto label = rig::FindDrawnLabel(top, control.id);
+            if (!label) {
+                ADD_FAILURE() << "no drawn label " << name;
+                continue;
+            }
+            text = label->name;
+        } else if (HWND hwnd = TolvaroRun::Descendant(top, control.id)) {
+            text = TolvaroRun::TextOf(hwnd);
+        } else {
             ADD_FAILURE() << "no control " << name;
             continue;
         }
-        const std::wstring text = TolvaroRun::TextOf(hwnd);
+        const auto shown = [&](std::wstring_view caption) {
+            return control.windowless ? ui::ShownText(caption) : std::wstring(caption);
+        };
         if (known == loaded.end()) {
-            EXPECT_EQ(text, control.caption) << name;
+            EXPECT_EQ(text, shown(control.caption)) << name;
         } else if (known->second) {
-            EXPECT_EQ(text, *known->second) << name;
+            EXPECT_EQ(text, shown(*known->second)) << name;
         } else {
             EXPECT_FALSE(text.empty()) << name;
         }

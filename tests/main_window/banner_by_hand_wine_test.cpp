@@ -6,6 +6,8 @@
 
 #include "controls/banner_design.h"
 #include "dialogs/about_design.h"
+#include "main_window/net_tweak_design.h"
+#include "rig/drawn_labels.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -60,8 +62,18 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 1000));
-    // The description has no handler.
-    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDescription), rig::MouseButton::Left));
+    // The description has no handler: a click in the middle of its text, which the banner draws.
+    const auto description = rig::FindDrawnLabel(Part(kIdBanner), controls::banner::kIdDescription);
+    ASSERT_TRUE(description);
+    const POINT middle{(description->screen.left + description->screen.right) / 2,
+                       (description->screen.top + description->screen.bottom) / 2};
+    ASSERT_EQ(::WindowFromPoint(middle), Part(kIdBanner));
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SetCursorPos(middle.x, middle.y);
+    ASSERT_EQ(::SendInput(1, &press, sizeof press), 1u);
+    rig::TolvaroRun::ReleaseAt(middle, rig::MouseButton::Left);
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 700));
     EXPECT_EQ(Shown(pinned::kDonationCaption), 0);
 }

@@ -1,10 +1,13 @@
 #include "rig/driver.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
 #include "main_window/net_tweak_design.h"
+#include "platform/win32/system_library.h"
 #include "rig/rig.h"
 
 namespace rig {
@@ -186,6 +189,54 @@ std::wstring TolvaroRun::TextOf(HWND hwnd) {
 }
 
 std::vector<HWND> TolvaroRun::Descendants(HWND top) { return ChildrenOf(top); }
+
+std::vector<AccessibleText> TolvaroRun::AccessibleTexts(HWND container) {
+    std::vector<AccessibleText> texts;
+    const tolvaro::win32::ComApartment apartment;
+    tolvaro::win32::ComPtr<IAccessible> client;
+    if (FAILED(::AccessibleObjectFromWindow(container, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                            reinterpret_cast<void**>(client.put()))) ||
+        !client)
+        return texts;
+    LONG count = 0;
+    if (FAILED(client->get_accChildCount(&count)) || count <= 0) return texts;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    LONG got = 0;
+    if (FAILED(::AccessibleChildren(client.get(), 0, count, children.data(), &got))) return texts;
+    for (LONG i = 0; i < got && i < count; ++i) {
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        // A child window comes as an object of its own; a simple element as its id.
+        if (child.vt == VT_I4) {
+            AccessibleText text;
+            VARIANT role{}, state{};
+            BSTR name = nullptr;
+            LONG x = 0, y = 0, width = 0, height = 0;
+            if (client->get_accRole(child, &role) == S_OK && role.vt == VT_I4) {
+                text.role = role.lVal;
+                if (client->get_accName(child, &name) == S_OK && name) text.name.assign(name, ::SysStringLen(name));
+                ::SysFreeString(name);
+                if (client->accLocation(&x, &y, &width, &height, child) == S_OK)
+                    text.screen = RECT{x, y, x + width, y + height};
+                if (client->get_accState(child, &state) == S_OK && state.vt == VT_I4)
+                    text.invisible = (state.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+                texts.push_back(std::move(text));
+            }
+            ::VariantClear(&role);
+            ::VariantClear(&state);
+        }
+        ::VariantClear(&child);
+    }
+    return texts;
+}
+
+std::optional<AccessibleText> TolvaroRun::AccessibleTextNamed(HWND top, const std::wstring& name) {
+    std::vector<HWND> containers{top};
+    for (HWND hwnd : ChildrenOf(top)) containers.push_back(hwnd);
+    for (HWND container : containers)
+        for (AccessibleText& text : AccessibleTexts(container))
+            if (text.name == name) return std::move(text);
+    return std::nullopt;
+}
 
 HWND TolvaroRun::Descendant(HWND top, int controlId) {
     for (HWND hwnd : ChildrenOf(top))

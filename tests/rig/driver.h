@@ -27,6 +27,15 @@ struct MessageBoxView {
 
 enum class MouseButton { Left, Right };
 
+// A simple element (no window of its own) of a window's client object, as a
+// screen reader reads it through MSAA.
+struct AccessibleText {
+    std::wstring name;
+    long role = 0;  // ROLE_SYSTEM_*
+    RECT screen{};
+    bool invisible = false;  // STATE_SYSTEM_INVISIBLE
+};
+
 
 // One run of the program. Whatever is still running at the end of the scope
 // is closed, and killed when it does not end.
@@ -72,6 +81,12 @@ public:
     static HWND Descendant(HWND top, int controlId);
     // The first with this text and, when given, this window class.
     static HWND DescendantByText(HWND top, const std::wstring& text, const wchar_t* className = nullptr);
+    // The simple elements of the container's client object (OBJID_CLIENT), in
+    // their order there; its child windows are left out. Asked from this
+    // process, as a screen reader asks, in an apartment of its own.
+    static std::vector<AccessibleText> AccessibleTexts(HWND container);
+    // The first so named among those of `top` and of each of its descendants.
+    static std::optional<AccessibleText> AccessibleTextNamed(HWND top, const std::wstring& name);
     // Destroyed or hidden.
     static bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs);
     // Until the window shows that text (a caption that changes, say).

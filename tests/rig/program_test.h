@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pinned_texts.h"
+#include "rig/drawn_labels.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 
@@ -33,7 +34,12 @@ protected:
     std::vector<Record> Starts() const { return RecordsOf(log, L"start"); }
 
     static HWND Control(HWND top, int id) { return TolvaroRun::Descendant(top, id); }
-    static std::wstring Text(HWND top, int id) { return TolvaroRun::TextOf(Control(top, id)); }
+    // A control's text, or what a label drawn with no window of its own shows.
+    static std::wstring Text(HWND top, int id) {
+        if (const HWND control = Control(top, id)) return TolvaroRun::TextOf(control);
+        const auto label = FindDrawnLabel(top, id);
+        return label ? label->name : std::wstring();
+    }
     static std::wstring Text(HWND window) { return TolvaroRun::TextOf(window); }
     static bool CaptionBecomes(HWND window, const std::wstring& caption) {
         return TolvaroRun::WaitForText(window, caption);

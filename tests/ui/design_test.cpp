@@ -43,6 +43,14 @@ TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
     int defaults = 0;
     for (const auto& control : design.controls) defaults += control.isDefault ? 1 : 0;
     EXPECT_LE(defaults, 1);
+    // A control drawn by its container gets no mouse of its own: nothing may
+    // wait for its clicks, pointer or tip.
+    for (const auto& control : design.controls) {
+        if (!control.windowless) continue;
+        const std::string name(control.name.begin(), control.name.end());
+        EXPECT_EQ(control.kind, ControlKind::Label) << name;
+        EXPECT_TRUE(control.page.empty() && control.tooltip.empty() && control.pointer == Pointer::Default) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryDesign,
@@ -63,6 +71,17 @@ std::vector<std::wstring_view> TabCycle(const WindowDesign& design, bool backwar
         if (at == FirstFocus(design)) break;
     }
     return names;
+}
+
+TEST(ShownText, DropsTheAccessKeyMarksAndKeepsADoubledOne) {
+    const std::pair<std::wstring_view, std::wstring_view> cases[] = {
+        {L" Copyrights && Trademark", L" Copyrights & Trademark"},
+        {L"&Terms", L"Terms"},
+        {L"a&&&b", L"a&b"},
+        {L"ends with &", L"ends with "},
+        {L"", L""},
+    };
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(ShownText(caption), shown) << std::string(caption.begin(), caption.end());
 }
 
 TEST(TabOrder, FollowsTheTablesAndSkipsWhatTakesNoFocus) {

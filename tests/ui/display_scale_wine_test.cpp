@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "controls/banner_design.h"
@@ -16,6 +17,7 @@
 #include "dialogs/dialog_host.h"
 #include "dialogs/donation_design.h"
 #include "main_window/net_tweak_design.h"
+#include "rig/drawn_labels.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 #include "ui/design.h"
@@ -47,21 +49,39 @@ void ExpectClientArea(HWND window, double widthTwips, double heightTwips, int dp
 
 // Whether the text, in that font, fits the label's box as the label draws it
 // (wrapped at its width, or on one line).
-void ExpectTextFits(HWND label, const LOGFONTW& font, const std::string& name) {
-    const std::wstring text = rig::TolvaroRun::TextOf(label);
+void ExpectTextFits(const std::wstring& text, const RECT& box, bool oneLine, const LOGFONTW& font,
+                    const std::string& name) {
     if (text.empty()) return;
-    RECT box{};
-    ::GetClientRect(label, &box);
     HDC dc = ::CreateCompatibleDC(nullptr);
     win32::UniqueGdiObject object{::CreateFontIndirectW(&font)};
     const HGDIOBJ old = ::SelectObject(dc, object.get());
-    const bool oneLine = (::GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
-    RECT needed{0, 0, oneLine ? 0 : box.right, 0};
+    RECT needed{0, 0, oneLine ? 0 : box.right - box.left, 0};
     ::DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
     ::SelectObject(dc, old);
     ::DeleteDC(dc);
-    EXPECT_LE(needed.right, box.right) << name << " is clipped: " << rig::ToUtf8(text);
-    EXPECT_LE(needed.bottom, box.bottom) << name << " is clipped: " << rig::ToUtf8(text);
+    EXPECT_LE(needed.right, box.right - box.left) << name << " is clipped: " << rig::ToUtf8(text);
+    EXPECT_LE(needed.bottom, box.bottom - box.top) << name << " is clipped: " << rig::ToUtf8(text);
+}
+
+void ExpectTextFits(HWND label, const LOGFONTW& font, const std::string& name) {
+    RECT box{};
+    ::GetClientRect(label, &box);
+    const bool oneLine = (::GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFTNOWORDWRAP;
+    ExpectTextFits(rig::TolvaroRun::TextOf(label), box, oneLine, font, name);
+}
+
+// Where a control stands in `parent`, window or drawn label alike; false when it is not there.
+bool FindPlace(HWND root, HWND parent, const ControlDesign& control, RECT& place) {
+    if (!control.windowless) {
+        const HWND hwnd = parent ? ::GetDlgItem(parent, control.id) : nullptr;
+        if (hwnd) place = PlaceInParent(hwnd);
+        return hwnd != nullptr;
+    }
+    const auto label = rig::FindDrawnLabel(root, control.id);
+    if (!label || !parent) return false;
+    place = label->screen;
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    return true;
 }
 
 // The controls of a design built in `root` (a window, or a control made of
@@ -79,14 +99,13 @@ void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
                 chain.insert(chain.begin(), c->container);
             for (int id : chain) parent = parent ? ::GetDlgItem(parent, id) : nullptr;
         }
-        const HWND hwnd = parent ? ::GetDlgItem(parent, control.id) : nullptr;
-        if (!hwnd) {
+        RECT place{};
+        if (!FindPlace(root, parent, control, place)) {
             ADD_FAILURE() << Name(control) << " is missing";
             continue;
         }
         const auto found = laidOut.find(control.id);
         const ExactTwipRect want = found != laidOut.end() ? found->second : ToExact(control.place);
-        const RECT place = PlaceInParent(hwnd);
         const double scale = dpi / static_cast<double>(kTwipsPerInch);
         EXPECT_NEAR(place.left, want.left * scale, 1.0) << Name(control) << " left at " << dpi;
         EXPECT_NEAR(place.top, want.top * scale, 1.0) << Name(control) << " top at " << dpi;
@@ -94,8 +113,14 @@ void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
             EXPECT_NEAR(place.right - place.left, want.width * scale, 1.0) << Name(control) << " width at " << dpi;
             EXPECT_NEAR(place.bottom - place.top, want.height * scale, 1.0) << Name(control) << " height at " << dpi;
         }
-        if (control.kind == ControlKind::Label)
-            ExpectTextFits(hwnd, LogFontFor(EffectiveFont(design, control), dpi), Name(control));
+        if (control.kind != ControlKind::Label) continue;
+        const LOGFONTW font = LogFontFor(EffectiveFont(design, control), dpi);
+        if (!control.windowless) {
+            ExpectTextFits(::GetDlgItem(parent, control.id), font, Name(control));
+            continue;
+        }
+        const bool oneLine = control.autoSize && !control.wordWrap && control.align == Align::Left;
+        ExpectTextFits(rig::FindDrawnLabel(root, control.id)->name, place, oneLine, font, Name(control));
     }
 }
 
@@ -103,6 +128,10 @@ double HeightTwips(HWND control, int dpi) {
     RECT rect{};
     ::GetWindowRect(control, &rect);
     return PixelsToTwips(rect.bottom - rect.top, dpi);
+}
+
+double HeightTwips(const std::optional<rig::DrawnLabel>& label, int dpi) {
+    return label ? PixelsToTwips(label->screen.bottom - label->screen.top, dpi) : 0;
 }
 
 // The control's designed size at a place the window gives it.
@@ -190,7 +219,7 @@ TEST_F(DisplayScale, AboutDialog) {
     const TitleBlockPlaces places = controls::LayOutTitleBlock(
         area.height, picture.width, picture.height,
         PixelsToTwips(outer.right - outer.left, dpi) - (account.width + 300), account.height,
-        HeightTwips(rig::TolvaroRun::Descendant(window, dialogs::about::kIdName), dpi));
+        HeightTwips(rig::FindDrawnLabel(window, dialogs::about::kIdName), dpi));
     auto laidOut = TitleBlock(places, design, dialogs::about::kIdProductPicture, dialogs::about::kIdAccount, dialogs::about::kIdName,
                               dialogs::about::kIdDescription);
     for (int panel : {dialogs::about::kIdInfoPanel, dialogs::about::kIdTermsPanel})

@@ -88,6 +88,10 @@ const SystemLibrary& Version() {
     static const SystemLibrary library(L"version.dll");
     return library;
 }
+const SystemLibrary& Oleacc() {
+    static const SystemLibrary library(L"oleacc.dll");
+    return library;
+}
 
 }  // namespace
 
@@ -146,6 +150,12 @@ HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid
     return call(id, outer, context, iid, object);
 }
 
+HRESULT CoDisconnectObject(IUnknown* object, DWORD reserved) {
+    using Fn = HRESULT(WINAPI*)(IUnknown*, DWORD);
+    static const Fn call = Ole32().Find<Fn>("CoDisconnectObject");
+    return call ? call(object, reserved) : E_NOTIMPL;
+}
+
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
     using Fn = BSTR(WINAPI*)(const OLECHAR*, UINT);
     static const Fn call = OleAut32().Find<Fn>("SysAllocStringLen");
@@ -174,6 +184,23 @@ BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT lengt
     using Fn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
     static const Fn call = Version().Find<Fn>("VerQueryValueW");
     return CallOrNotFound(call, FALSE, block, subBlock, buffer, length);
+}
+
+HRESULT CreateStdAccessibleObject(HWND window, LONG objectId, REFIID iid, void** object) {
+    using Fn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+    static const Fn call = Oleacc().Find<Fn>("CreateStdAccessibleObject");
+    if (!call) {
+        if (object) *object = nullptr;
+        return E_NOTIMPL;
+    }
+    return call(window, objectId, iid, object);
+}
+
+LRESULT LresultFromObject(REFIID iid, WPARAM wParam, IUnknown* object) {
+    using Fn = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
+    static const Fn call = Oleacc().Find<Fn>("LresultFromObject");
+    // Its own failures are HRESULTs as well.
+    return call ? call(iid, wParam, object) : static_cast<LRESULT>(E_NOTIMPL);
 }
 
 }  // namespace deferred

@@ -72,11 +72,15 @@ HRESULT CoInitializeEx(void* reserved, DWORD model);
 void CoUninitialize();
 HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID id);
 HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid, void** object);
+HRESULT CoDisconnectObject(IUnknown* object, DWORD reserved);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
 DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle);
 BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data);
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length);
+// oleacc.dll: only a screen reader's first question loads it.
+HRESULT CreateStdAccessibleObject(HWND window, LONG objectId, REFIID iid, void** object);
+LRESULT LresultFromObject(REFIID iid, WPARAM wParam, IUnknown* object);
 }  // namespace deferred
 
 // Balances CoInitializeEx on this thread.

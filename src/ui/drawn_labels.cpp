@@ -1,0 +1,87 @@
+#include "ui/designed_window.h"
+
+#include "ui/gdi.h"
+
+// Labels with no window of their own: their container draws them as the
+// static control draws itself, and tells screen readers what they say.
+namespace tolvaro::ui {
+namespace {
+
+// The static control's own formats for its alignments.
+UINT LabelFormat(const ControlDesign& design) {
+    switch (design.align) {
+        case Align::Centre: return DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;
+        case Align::Right: return DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK;
+        case Align::Left: break;
+    }
+    return design.autoSize && !design.wordWrap ? DT_LEFT | DT_EXPANDTABS : DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK;
+}
+
+}  // namespace
+
+void DesignedWindow::BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
+                                     const std::wstring& text, HFONT font) {
+    const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
+    controls_.push_back({&control, nullptr, back, place, nullptr, nullptr, text, container, font, control.visible});
+}
+
+RECT DesignedWindow::LabelRect(const Built& built) const {
+    const PixelRect place = ToPixels(built.place, dpi_);
+    return {place.left, place.top, place.right, place.bottom};
+}
+
+// Only a container on the screen has anything to repaint; one still loading is painted whole when shown.
+void DesignedWindow::InvalidateLabel(const Built& built) const {
+    if (!::IsWindowVisible(built.container)) return;
+    const RECT place = LabelRect(built);
+    ::InvalidateRect(built.container, &place, TRUE);
+}
+
+bool DesignedWindow::HoldsWindowless(HWND area) const {
+    for (const Built& built : controls_)
+        if (!built.hwnd && built.container == area) return true;
+    return false;
+}
+
+// Backwards: where labels overlap, the one made first lies on top, as their windows would.
+void DesignedWindow::PaintLabels(HWND area, HDC dc) const {
+    for (auto built = controls_.rbegin(); built != controls_.rend(); ++built)
+        if (!built->hwnd && built->container == area && built->shown) PaintLabel(*built, dc);
+}
+
+// With the colours the window answers a static control: its own back colour,
+// or, for one that is transparent or has none, the container's background.
+void DesignedWindow::PaintLabel(const Built& built, HDC dc) const {
+    const ControlDesign& design = *built.design;
+    const bool opaque = built.back && !design.transparent;
+    RECT place = LabelRect(built);
+    ::FillRect(dc, &place, opaque ? built.back : ContainerBrush(built));
+    const int saved = ::SaveDC(dc);
+    ::SelectObject(dc, built.font);
+    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
+    if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour));
+    else ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextW(dc, built.text.c_str(), -1, &place, LabelFormat(design));
+    ::RestoreDC(dc, saved);
+}
+
+bool DesignedWindow::AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!HoldsWindowless(area)) return false;
+    if (!accessibility_)
+        accessibility_ = std::make_unique<LabelAccessibility>(static_cast<const AccessibleLabelSource&>(*this));
+    return accessibility_->Answer(area, wParam, lParam, result);
+}
+
+std::vector<AccessibleLabel> DesignedWindow::AccessibleLabels(HWND area) const {
+    std::vector<AccessibleLabel> labels;
+    const bool areaShown = ::IsWindowVisible(area) != FALSE;
+    for (const Built& built : controls_) {
+        if (built.hwnd || built.container != area) continue;
+        RECT screen = LabelRect(built);
+        ::MapWindowPoints(area, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        labels.push_back({ShownText(built.text), screen, areaShown && built.shown});
+    }
+    return labels;
+}
+
+}  // namespace tolvaro::ui

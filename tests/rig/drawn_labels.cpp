@@ -1,0 +1,58 @@
+#include "rig/drawn_labels.h"
+
+#include <vector>
+
+#include "controls/banner_design.h"
+#include "dialogs/about_design.h"
+#include "dialogs/credits_design.h"
+#include "dialogs/donation_design.h"
+#include "main_window/net_tweak_design.h"
+#include "rig/driver.h"
+#include "ui/design.h"
+
+namespace rig {
+namespace {
+
+using tolvaro::ui::ControlDesign;
+using tolvaro::ui::WindowDesign;
+
+const WindowDesign* DesignOf(HWND window) {
+    wchar_t name[128] = L"";
+    if (!::GetClassNameW(window, name, 128)) return nullptr;
+    for (const WindowDesign* design :
+         {&tolvaro::main_window::NetTweakDesign(), &tolvaro::controls::BannerDesign(), &tolvaro::dialogs::AboutDesign(),
+          &tolvaro::dialogs::CreditsDesign(), &tolvaro::dialogs::DonationDesign()})
+        if (design->className == name) return design;
+    return nullptr;
+}
+
+// The drawn label in a window of that design: the container draws its labels
+// as its accessible children in the order they were made, which is tab order.
+std::optional<DrawnLabel> InWindow(HWND window, const WindowDesign& design, int id) {
+    const ControlDesign* label = tolvaro::ui::FindControl(design, id);
+    if (!label || !label->windowless) return std::nullopt;
+    std::size_t index = 0;
+    for (const ControlDesign* control : tolvaro::ui::InTabOrder(design)) {
+        if (control == label) break;
+        if (control->windowless && control->container == label->container) ++index;
+    }
+    const HWND container =
+        label->container == tolvaro::ui::kNoContainer ? window : TolvaroRun::Descendant(window, label->container);
+    if (!container) return std::nullopt;
+    const std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(container);
+    if (index >= texts.size()) return std::nullopt;
+    return DrawnLabel{texts[index].name, texts[index].screen, texts[index].invisible};
+}
+
+}  // namespace
+
+std::optional<DrawnLabel> FindDrawnLabel(HWND window, int id) {
+    if (const WindowDesign* design = DesignOf(window))
+        if (auto label = InWindow(window, *design, id)) return label;
+    for (HWND part : TolvaroRun::Descendants(window))
+        if (const WindowDesign* design = DesignOf(part))
+            if (auto label = InWindow(part, *design, id)) return label;
+    return std::nullopt;
+}
+
+}  // namespace rig

@@ -1,0 +1,23 @@
+#pragma once
+// The labels a window draws itself, with no window of their own, read as a
+// screen reader reads them: through the accessible object of the window or
+// picture box that draws them. Found by the window's design (its class
+// names it) and the label's id.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace rig {
+
+struct DrawnLabel {
+    std::wstring name;  // what it shows: "&&" read as "&"
+    RECT screen;
+    bool invisible;
+};
+
+// The label `id` drawn in `window` (a window of the program) or in a window of
+// its parts inside it; none when no such label is drawn there.
+std::optional<DrawnLabel> FindDrawnLabel(HWND window, int id);
+
+}  // namespace rig
