@@ -101,9 +101,9 @@ void DesignedWindow::OnCreate() {
     }
     WindowOpened(*this);
     // The window's own DPI may differ from the screen's it was made for:
-    // then it has another size, and is centred again.
-    FitClientArea();
-    CentreOnScreen();
+    // then it has another size, and is centred again (asking the screen's
+    // size costs round trips to the window system, so only then).
+    if (FitClientArea() || dpi_ != madeAtDpi_) CentreOnScreen();
     BuildControls();
     const ControlDesign* first = FirstFocus(design_);
     focus_ = first ? Control(first->id) : nullptr;

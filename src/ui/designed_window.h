@@ -116,7 +116,7 @@ private:
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void Subclass(HWND control, int id);
     void OnCreate();
-    void FitClientArea();
+    bool FitClientArea();  // true when the window had to be resized
     void CentreOnScreen();
     void FillTextPieces(std::size_t first);
     void Click(int id);
@@ -162,6 +162,7 @@ private:
     const WindowDesign& design_;
     bool child_ = false;
     int dpi_ = 96;
+    int madeAtDpi_ = 0;  // the screen's as the window was made, centred for it
     HWND focus_ = nullptr;
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
     HWND pressed_ = nullptr;  // where the left button went down, for a click

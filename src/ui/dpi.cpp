@@ -16,8 +16,15 @@ Function User32Function(const char* name) {
 
 int WindowDpi(HWND window) {
     static const auto getDpiForWindow = User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    static const auto getDpiForSystem = User32Function<UINT(WINAPI*)()>("GetDpiForSystem");
     if (getDpiForWindow && window) {
         const UINT dpi = getDpiForWindow(window);
+        if (dpi > 0) return static_cast<int>(dpi);
+    }
+    // The screen's, without a DC: under Wine each DC of the screen asks the
+    // window system about the display.
+    if (getDpiForSystem && !window) {
+        const UINT dpi = getDpiForSystem();
         if (dpi > 0) return static_cast<int>(dpi);
     }
     const win32::WindowDc dc(window);

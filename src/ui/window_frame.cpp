@@ -44,7 +44,8 @@ void DesignedWindow::Show() {
     // Made at the size and place that loading gives it, so that loading has
     // nothing to move: each move of a top-level window costs a round trip to
     // the window system.
-    const RECT outer = OuterRect(design_, WindowDpi(nullptr));
+    madeAtDpi_ = WindowDpi(nullptr);
+    const RECT outer = OuterRect(design_, madeAtDpi_);
     const int width = outer.right - outer.left, height = outer.bottom - outer.top;
     const POINT place = CentredPlace(width, height);
     CreateAs(className.c_str(), 0, kExStyle, WindowStyle(design_), caption.c_str(), place.x, place.y, width, height,
@@ -72,13 +73,13 @@ void DesignedWindow::Close() {
 
 // The client area of the design at the window's DPI, the frame as it is: how
 // wide a frame is at a DPI is for Windows to know.
-void DesignedWindow::FitClientArea() {
+bool DesignedWindow::FitClientArea() {
     RECT client{}, outer{};
-    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return;
+    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return false;
     const int width = TwipsToPixels(design_.clientWidth, dpi_), height = TwipsToPixels(design_.clientHeight, dpi_);
-    if (client.right == width && client.bottom == height) return;
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
-                   outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (client.right == width && client.bottom == height) return false;
+    return ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
+                   outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
 void DesignedWindow::CentreOnScreen() {
