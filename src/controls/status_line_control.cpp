@@ -15,7 +15,6 @@ namespace tolvaro::controls {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TolvaroStatusLine";
-constexpr int kLabelId = 1;
 
 // Holds the clipboard open for one scope.
 class ClipboardSession {
@@ -59,54 +58,30 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         case WM_ERASEBKGND: return 1;  // painted with the rule, in one go
         case WM_PAINT:
         case WM_PRINTCLIENT: return PaintMessage(message, wParam);
-        case WM_CTLCOLORSTATIC: return OnLabelColour(reinterpret_cast<HDC>(wParam));
         case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == kLabelId && HIWORD(wParam) == STN_DBLCLK) OnDoubleClick();
-            return 0;
-        // The text lives in the label: answer with it.
-        case WM_GETTEXT:
-        case WM_GETTEXTLENGTH:
-            if (label_) return ::SendMessageW(label_, message, wParam, lParam);
-            break;
+        // The control's own text is what it shows (DefWindowProc answers WM_GETTEXT).
         case WM_SETTEXT:
-            if (label_) {
-                SetShownText(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
-                return TRUE;
-            }
-            break;
+            SetShownText(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+            return TRUE;
         case WM_DESTROY: tooltip_.reset(); break;
-        case WM_NCDESTROY:
-            label_ = nullptr;
-            return 0;
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 void StatusLineControl::OnCreate() {
     dpi_ = ui::WindowDpi(hwnd_);
-    const std::wstring text(kDesignText);
+    text_ = kDesignText;
     font_ = ui::CreateFontAt(kLabelFont, dpi_);
-    // The label sizes itself to its text, on one line: made at that size.
+    // The label sizes itself to its text, on one line, until the first layout.
     // Measured on a memory DC, which the system gives without asking a window for its region.
     SIZE extent{};
     {
         win32::MemoryDc dc(nullptr);
         dc.Select(font_.get());
-        ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+        ::GetTextExtentPoint32W(dc.get(), text_.c_str(), static_cast<int>(text_.size()), &extent);
     }
-    label_ = TOLVARO_LOG_IF_FALSE(::CreateWindowExW(
-        0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOTIFY,
-        ui::TwipsToPixels(kLabelDesignLeft, dpi_), ui::TwipsToPixels(kLabelDesignTop, dpi_), extent.cx, LabelHeight(),
-        hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId)), win32::ModuleInstance(), nullptr));
-    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-}
-
-void StatusLineControl::SetLabelFont() {
-    win32::UniqueFont font = ui::CreateFontAt(kLabelFont, dpi_);
-    ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-    font_ = std::move(font);  // the old one, no longer the label's, goes
+    const int left = ui::TwipsToPixels(kLabelDesignLeft, dpi_), top = ui::TwipsToPixels(kLabelDesignTop, dpi_);
+    label_ = {left, top, left + extent.cx, top + LabelHeight()};
 }
 
 int StatusLineControl::LabelHeight() const {
@@ -118,14 +93,12 @@ int StatusLineControl::LabelHeight() const {
 }
 
 void StatusLineControl::DpiChanged(int dpi) {
-    if (!label_ || dpi <= 0 || dpi == dpi_) return;
-    RECT label{};
-    ::GetWindowRect(label_, &label);
-    const double widthTwips = ui::PixelsToTwips(label.right - label.left, dpi_);
+    if (dpi <= 0 || dpi == dpi_) return;
+    const double widthTwips = ui::PixelsToTwips(label_.right - label_.left, dpi_);
     dpi_ = dpi;
-    SetLabelFont();
-    ::SetWindowPos(label_, nullptr, 0, 0, ui::TwipsToPixels(widthTwips, dpi_), LabelHeight(),
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    font_ = ui::CreateFontAt(kLabelFont, dpi_);
+    label_.right = label_.left + ui::TwipsToPixels(widthTwips, dpi_);
+    label_.bottom = label_.top + LabelHeight();
     LayoutStatusLine();
 }
 
@@ -136,24 +109,18 @@ bool StatusLineControl::LaidOutAtItsSize() const {
 }
 
 void StatusLineControl::LayoutStatusLine() {
-    if (!label_) return;
     RECT client{};
-    RECT label{};
     ::GetClientRect(hwnd_, &client);
     laidOut_ = {client.right, client.bottom};
-    ::GetWindowRect(label_, &label);
-    const int labelHeight = label.bottom - label.top;
+    const int labelHeight = label_.bottom - label_.top;
     const StatusLineLayout layout =
         ComputeStatusLineLayout(ui::PixelsToTwips(client.right, dpi_), ui::PixelsToTwips(client.bottom, dpi_),
                                 ui::PixelsToTwips(labelHeight, dpi_));
-
-    // Each step on its own: the place, then the width, then the rule.
-    ::SetWindowPos(label_, nullptr, ui::TwipsToPixels(layout.labelLeft, dpi_),
-                   ui::TwipsToPixels(layout.labelTop, dpi_), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (layout.labelWidth) {
-        ::SetWindowPos(label_, nullptr, 0, 0, ui::TwipsToPixels(*layout.labelWidth, dpi_), labelHeight,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const int width = layout.labelWidth ? ui::TwipsToPixels(*layout.labelWidth, dpi_) : label_.right - label_.left;
+    label_.left = ui::TwipsToPixels(layout.labelLeft, dpi_);
+    label_.top = ui::TwipsToPixels(layout.labelTop, dpi_);
+    label_.right = label_.left + width;
+    label_.bottom = label_.top + labelHeight;
     ruleEnd_ = ui::TwipsToPixels(layout.ruleEnd, dpi_);
     ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -170,36 +137,30 @@ void StatusLineControl::Paint(HDC dc) {
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     ::MoveToEx(dc, 0, 0, nullptr);
     ::LineTo(dc, ruleEnd_, 0);
-    ::SetBkMode(dc, oldMode);
-}
-
-LRESULT StatusLineControl::OnLabelColour(HDC dc) {
-    // Black text on nothing, so the control's colour shows behind it.
+    // The label: black text on nothing, so the control's colour shows
+    // behind it, on one line, cut at its box as a static control cuts it.
+    selected.Select(font_.get());
     ::SetTextColor(dc, RGB(0, 0, 0));
-    ::SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(::GetStockObject(HOLLOW_BRUSH));
+    RECT label = label_;
+    ::DrawTextW(dc, text_.c_str(), -1, &label, DT_LEFT | DT_EXPANDTABS);
+    ::SetBkMode(dc, oldMode);
 }
 
 void StatusLineControl::RepaintLabel() {
     // Not shown yet (the window's load sets the first text): the first paint shows it.
-    if (!label_ || !::IsWindowVisible(hwnd_)) return;
-    // The label has no background of its own: the control repaints beneath it.
-    RECT place;
-    ::GetWindowRect(label_, &place);
-    ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&place), 2);
+    if (!::IsWindowVisible(hwnd_)) return;
     // At once, so that it shows also while the engine keeps the thread busy.
-    ::RedrawWindow(hwnd_, &place, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(hwnd_, &label_, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void StatusLineControl::SetShownText(std::wstring_view text) {
-    const std::wstring shown(text);
-    ::SetWindowTextW(label_, shown.c_str());
+    text_ = text;
     // Also the control's own text, for those who read it from another process.
-    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text_.c_str()));
     RepaintLabel();
 }
 
-std::wstring StatusLineControl::ShownText() const { return label_ ? ui::WindowText(label_) : std::wstring(); }
+std::wstring StatusLineControl::ShownText() const { return text_; }
 
 void StatusLineControl::SetSubCaption(std::wstring_view text) {
     SetShownText(ShownTextOf(text));
@@ -210,7 +171,7 @@ std::wstring StatusLineControl::SubCaption() const { return SubCaptionOf(ShownTe
 
 void StatusLineControl::SetBackColor(std::uint32_t colour) {
     backColor_ = colour;
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     NotifyPropertyChanged(L"BackColor");
 }
 
@@ -218,7 +179,8 @@ void StatusLineControl::ReadProperties(const PropertyBag& design) {
     const StatusLineProperties properties = ReadStatusLineProperties(design);
     SetShownText(properties.shownText);
     backColor_ = properties.backColor;
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    // Still loading, it is painted whole when shown.
+    if (::IsWindowVisible(hwnd_)) ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE);
 }
 
 void StatusLineControl::WriteProperties(PropertyBag& design) const {
@@ -261,11 +223,11 @@ void StatusLineControl::SetCopiedTooltip() {
     if (tooltip_) return;  // set once, it stays for the life of the control
     ui::EnableCommonControls();
     tooltip_.reset(ui::CreateTooltipWindow(hwnd_));
-    if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd_, label_, kCopiedTip);
+    if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd_, hwnd_, kCopiedTip);
 }
 
 std::wstring StatusLineControl::LabelTooltip() const {
-    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd_, label_) : std::wstring();
+    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd_, hwnd_) : std::wstring();
 }
 
 }  // namespace tolvaro::controls

@@ -14,11 +14,12 @@
 namespace tolvaro::controls {
 
 // CTLSTATUSBAR: one line of status text under a dotted rule along the top
-// edge. Its text lives in the label LBLSTATUSBAR; its colour is its own
-// background. It answers WM_GETTEXT with the text it shows, for screen
-// readers. A double-click on it or on its label copies the text. It lays
-// itself out when shown and on every resize; the label keeps the width the
-// layout gave it when its text changes.
+// edge. Its text is the label LBLSTATUSBAR, which the control draws itself
+// (a window of its own would cost a dozen round trips to the window system
+// as the main window opens); its colour is its own background. It answers
+// WM_GETTEXT with the text it shows, for screen readers. A double-click on
+// it copies the text. It lays itself out when shown and on every resize; the
+// label keeps the width the layout gave it when its text changes.
 //
 // After each write of SubCaption or BackColor the host gets WM_NOTIFY with
 // code kPropertyChanged; lParam points to a PropertyChangedNotice that names
@@ -45,7 +46,8 @@ public:
     HWND Window() const override { return hwnd_; }
     // At another DPI the label keeps its width in twips, and its text's height in the new font.
     void DpiChanged(int dpi) override;
-    HWND label() const { return label_; }
+    // Where the label's text is drawn, in the control's client area.
+    RECT LabelPlace() const { return label_; }
 
     // The host's saved design: keys "SubCaption" and "BackColor".
     void ReadProperties(const PropertyBag& design);
@@ -68,10 +70,8 @@ private:
     friend class ui::WindowBase<StatusLineControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCreate();
-    void SetLabelFont();
     int LabelHeight() const;
     void OnDoubleClick();
-    LRESULT OnLabelColour(HDC dc);
     void Paint(HDC dc);
 
     void LayoutStatusLine();
@@ -81,7 +81,8 @@ private:
     void RepaintLabel();
     void NotifyPropertyChanged(const wchar_t* property);
 
-    HWND label_ = nullptr;
+    RECT label_{};
+    std::wstring text_;
     win32::UniqueWindow tooltip_;
     win32::UniqueFont font_;
     std::uint32_t backColor_ = 0;

@@ -32,13 +32,6 @@ private:
     }
 };
 
-RECT ChildRect(HWND child) {
-    RECT r;
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 std::wstring WindowText(HWND window) {
     wchar_t text[256] = {};
     ::GetWindowTextW(window, text, 256);
@@ -74,7 +67,7 @@ TEST_F(StatusLineOnWine, ShowsTheDesignValuesUntilTheHostsDesignIsRead) {
 TEST_F(StatusLineOnWine, TheMainWindowsDesignShowsNoBlankAndTheFirstWrittenTextOne) {
     status.ReadProperties(PropertyBag{{L"subcaption", std::wstring(L"STATUS : Waiting Task")}});
     EXPECT_EQ(WindowText(status.hwnd()), L"STATUS : Waiting Task");
-    EXPECT_EQ(WindowText(status.label()), L"STATUS : Waiting Task");
+    EXPECT_EQ(status.ShownText(), L"STATUS : Waiting Task");
 
     status.SetSubCaption(L"Ready");
     EXPECT_EQ(WindowText(status.hwnd()), L" Ready");
@@ -90,7 +83,7 @@ TEST_F(StatusLineOnWine, TheMainWindowsDesignShowsNoBlankAndTheFirstWrittenTextO
 }
 
 TEST_F(StatusLineOnWine, LaysOutTheLabelOnEveryResizeAndANarrowControlKeepsItsWidth) {
-    const RECT label = ChildRect(status.label());
+    const RECT label = status.LabelPlace();
     EXPECT_EQ(label.left, 7);  // 100 twips
     EXPECT_EQ(label.right - label.left, 476);  // 7440 - 300 twips
     const int height = label.bottom - label.top;
@@ -98,10 +91,10 @@ TEST_F(StatusLineOnWine, LaysOutTheLabelOnEveryResizeAndANarrowControlKeepsItsWi
     EXPECT_LE(std::abs(label.top + height / 2.0 - 33 / 2.0), 1.0);  // the middle, to within rounding
 
     Resize(status.hwnd(), 800, 40);
-    EXPECT_EQ(ChildRect(status.label()).right - ChildRect(status.label()).left, 780);
+    EXPECT_EQ(status.LabelPlace().right - status.LabelPlace().left, 780);
 
     Resize(status.hwnd(), 15, 40);  // 225 twips: no room for the label
-    const RECT narrow = ChildRect(status.label());
+    const RECT narrow = status.LabelPlace();
     EXPECT_EQ(narrow.right - narrow.left, 780);
     EXPECT_EQ(narrow.left, 7);
     EXPECT_EQ(narrow.bottom - narrow.top, height);
@@ -135,6 +128,17 @@ TEST_F(StatusLineOnWine, PaintsItsColourUnderADottedRuleAcrossTheTopEdge) {
     EXPECT_GT(gaps, 100);
     EXPECT_GE(lastDot, 490);  // the whole width
     EXPECT_EQ(::GetPixel(dc, 300, 1), RGB(0, 255, 0));  // one line only
+    // The label's text, black, inside its box and nowhere else.
+    const RECT label = status.LabelPlace();
+    int inside = 0, outside = 0;
+    for (int y = 1; y < 33; ++y)
+        for (int x = 0; x < 496; ++x) {
+            if (::GetPixel(dc, x, y) != RGB(0, 0, 0)) continue;
+            const POINT at{x, y};
+            ++(::PtInRect(&label, at) ? inside : outside);
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
     ::SelectObject(dc, old);
     ::DeleteDC(dc);
 }
@@ -189,8 +193,10 @@ TEST_F(StatusLineOnWine, ADoubleClickCopiesTheTextWithoutItsEndBlanksAndSetsTheT
                                         << "\" on " << (c.onLabel ? "label" : "control"));
         ASSERT_TRUE(Clipboard::PutMarker(marker, host.hwnd()));
         status.SetSubCaption(c.written);
-        // The label tells its parent through STN_DBLCLK; the control gets the message itself.
-        ::SendMessageW(c.onLabel ? status.label() : status.hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(3, 3));
+        // On the label's text, or beside it: the control draws both.
+        const RECT label = status.LabelPlace();
+        const LPARAM at = c.onLabel ? MAKELPARAM(label.left + 3, label.top + 3) : MAKELPARAM(3, 3);
+        ::SendMessageW(status.hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
 
         EXPECT_EQ(Clipboard::Text(), std::optional<std::wstring>(c.copied));
         EXPECT_FALSE(::IsClipboardFormatAvailable(marker));  // cleared first

@@ -81,18 +81,15 @@ TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheySh
     using namespace main_window;
     HWND main = StartWithMainWindow();
     ASSERT_TRUE(main);
-    // The status line's text is drawn by the label inside it. Its saved text
-    // shows only until the pointer passes over a button, which in a shared
-    // session it may have done: what it shows is what the label holds.
+    // The status line draws its text itself and answers with it. Its saved
+    // text shows only until the pointer passes over a button, which in a
+    // shared session it may have done.
     HWND status = TolvaroRun::Descendant(main, kIdStatusLine);
     ASSERT_TRUE(status);
-    const auto inside = TolvaroRun::Descendants(status);
-    ASSERT_EQ(inside.size(), 1u);
-    HWND label = inside.front();
-    ExpectDesignedTexts(main, NetTweakDesign(), {{kIdStatusLine, TolvaroRun::TextOf(label)}});
+    EXPECT_TRUE(TolvaroRun::Descendants(status).empty());
+    ExpectDesignedTexts(main, NetTweakDesign(), {{kIdStatusLine, std::nullopt}});
     run.PointAt(run.Button(pinned::kLogOff));
-    EXPECT_EQ(TolvaroRun::TextOf(label), L" " + std::wstring(HelpText(kIdLogOff)));
-    EXPECT_EQ(TolvaroRun::TextOf(status), TolvaroRun::TextOf(label));
+    EXPECT_TRUE(TolvaroRun::WaitForText(status, L" " + std::wstring(HelpText(kIdLogOff))));
 
     const ProductIdentity product = win32::ReadProductIdentity(exe);
     HWND banner = TolvaroRun::Descendant(main, kIdBanner);

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "dialogs/about_design.h"
+#include "rig/drawn_labels.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 
@@ -22,9 +24,10 @@ namespace {
 // beside the exe was loaded before (by the common controls), msimg32.dll and
 // shcore.dll were reported loaded too; cryptbase.dll holds the random source
 // the stack guard asks for its canary before main, and bcrypt.dll and
-// cryptsp.dll are what a crypto provider would import.
-constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"msimg32.dll", L"shcore.dll",  L"comctl32.dll",
-                                       L"dwmapi.dll",  L"bcrypt.dll",  L"cryptsp.dll", L"cryptbase.dll"};
+// cryptsp.dll are what a crypto provider would import; oleacc.dll is loaded
+// when a screen reader first asks for the labels a window draws.
+constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"msimg32.dll", L"shcore.dll",    L"comctl32.dll", L"dwmapi.dll",
+                                       L"bcrypt.dll",  L"cryptsp.dll", L"cryptbase.dll", L"oleacc.dll"};
 
 class PlantedDlls : public ::testing::Test {
 protected:
@@ -78,8 +81,12 @@ TEST_F(PlantedDlls, TolvaroLoadsNoneOfThem) {
         ASSERT_TRUE(run.Start(exe, L"\"" + exe + L"\" /about"));
         HWND about = run.WaitForWindow(L"About Tolvaro", 20000);
         ASSERT_NE(about, nullptr);
-        // The version calls answered, from the system folder's version.dll.
-        EXPECT_NE(rig::TolvaroRun::DescendantByText(about, L"Version 1.0.812"), nullptr);
+        // The version calls answered, from the system folder's version.dll;
+        // read as a screen reader reads the label, which loads the
+        // accessibility calls into Tolvaro.
+        const auto version = rig::FindDrawnLabel(about, dialogs::about::kIdVersion);
+        ASSERT_TRUE(version);
+        EXPECT_EQ(version->name, L"Version 1.0.812");
         ::PostMessageW(about, WM_CLOSE, 0, 0);
         EXPECT_TRUE(run.WaitForExit(10000));
     }

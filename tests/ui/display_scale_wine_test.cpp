@@ -174,10 +174,11 @@ void ExpectMainWindowAt(HWND window, int dpi) {
 
     const HWND status = ::GetDlgItem(window, main_window::kIdStatusLine);
     ASSERT_NE(status, nullptr);
-    const HWND label = ::GetWindow(status, GW_CHILD);
-    ASSERT_NE(label, nullptr);
+    // It draws its label itself: the text fits the control.
+    RECT client{};
+    ::GetClientRect(status, &client);
     const FontDesign font{controls::kLabelFontName, controls::kLabelFontPoints, false, controls::kLabelFontCharset};
-    ExpectTextFits(label, LogFontFor(font, dpi), "the status line");
+    ExpectTextFits(rig::TolvaroRun::TextOf(status), client, true, LogFontFor(font, dpi), "the status line");
 }
 
 class DisplayScale : public ::testing::Test {
