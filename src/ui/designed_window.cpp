@@ -228,14 +228,9 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     std::unique_ptr<PictureControl> picture;
     CustomControl* custom = nullptr;
     switch (control.kind) {
-        case ControlKind::Label: {
-            const DWORD align = control.align == Align::Centre ? SS_CENTER
-                                : control.align == Align::Right ? SS_RIGHT
-                                : control.autoSize && !control.wordWrap ? SS_LEFTNOWORDWRAP
-                                                                        : SS_LEFT;
-            hwnd = make(L"STATIC", 0, align | SS_NOTIFY);
+        case ControlKind::Label:
+            hwnd = make(L"STATIC", 0, LabelStyle(control) | SS_NOTIFY);
             break;
-        }
         case ControlKind::CommandButton:
             hwnd = make(L"BUTTON", 0, WS_TABSTOP | (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
             break;
@@ -276,18 +271,13 @@ SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& t
 }
 
 void DesignedWindow::SizeToText(Built& built) {
-    if (!built.hwnd) {
-        const RECT place = LabelRect(built);
-        const SIZE size = TextSize(*built.design, built.text, built.font, place.right - place.left);
-        built.place.width = PixelsToTwips(size.cx, dpi_);
-        built.place.height = PixelsToTwips(size.cy, dpi_);
-        return;
-    }
-    RECT place;
-    ::GetClientRect(built.hwnd, &place);
-    const SIZE size = TextSize(*built.design, WindowText(built.hwnd),
-                               reinterpret_cast<HFONT>(::SendMessageW(built.hwnd, WM_GETFONT, 0, 0)), place.right);
-    ::SetWindowPos(built.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND hwnd = built.hwnd;
+    const RECT place = LabelRect(built);
+    const SIZE size =
+        hwnd ? TextSize(*built.design, WindowText(hwnd), reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)),
+                        place.right - place.left)
+             : TextSize(*built.design, built.text, built.font, place.right - place.left);
+    if (hwnd) ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     built.place.width = PixelsToTwips(size.cx, dpi_);
     built.place.height = PixelsToTwips(size.cy, dpi_);
 }

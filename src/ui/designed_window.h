@@ -131,6 +131,7 @@ private:
     bool EnsureTooltipWindow();
     void SizeToText(Built& built);
     // Labels drawn by their container (drawn_labels.cpp).
+    static DWORD LabelStyle(const ControlDesign& design);
     void BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
                          const std::wstring& text, HFONT font);
     RECT LabelRect(const Built& built) const;

@@ -7,17 +7,25 @@
 namespace tolvaro::ui {
 namespace {
 
-// The static control's own formats for its alignments.
-UINT LabelFormat(const ControlDesign& design) {
-    switch (design.align) {
-        case Align::Centre: return DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;
-        case Align::Right: return DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK;
-        case Align::Left: break;
+// How the static control draws the text of each of its styles.
+UINT LabelFormat(DWORD style) {
+    switch (style) {
+        case SS_CENTER: return DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;
+        case SS_RIGHT: return DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK;
+        case SS_LEFTNOWORDWRAP: return DT_LEFT | DT_EXPANDTABS;
+        default: return DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK;
     }
-    return design.autoSize && !design.wordWrap ? DT_LEFT | DT_EXPANDTABS : DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK;
 }
 
 }  // namespace
+
+// The static control's style for the label's alignment, whether it has a
+// window of its own or is drawn as the static control would draw it.
+DWORD DesignedWindow::LabelStyle(const ControlDesign& design) {
+    if (design.align == Align::Centre) return SS_CENTER;
+    if (design.align == Align::Right) return SS_RIGHT;
+    return design.autoSize && !design.wordWrap ? SS_LEFTNOWORDWRAP : SS_LEFT;
+}
 
 void DesignedWindow::BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
                                      const std::wstring& text, HFONT font) {
@@ -61,7 +69,7 @@ void DesignedWindow::PaintLabel(const Built& built, HDC dc) const {
     if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
     if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour));
     else ::SetBkMode(dc, TRANSPARENT);
-    ::DrawTextW(dc, built.text.c_str(), -1, &place, LabelFormat(design));
+    ::DrawTextW(dc, built.text.c_str(), -1, &place, LabelFormat(LabelStyle(design)));
     ::RestoreDC(dc, saved);
 }
 

@@ -1,5 +1,6 @@
 #include "rig/drawn_labels.h"
 
+#include <utility>
 #include <vector>
 
 #include "controls/banner_design.h"
@@ -28,7 +29,7 @@ const WindowDesign* DesignOf(HWND window) {
 
 // The drawn label in a window of that design: the container draws its labels
 // as its accessible children in the order they were made, which is tab order.
-std::optional<DrawnLabel> InWindow(HWND window, const WindowDesign& design, int id) {
+std::optional<AccessibleText> InWindow(HWND window, const WindowDesign& design, int id) {
     const ControlDesign* label = tolvaro::ui::FindControl(design, id);
     if (!label || !label->windowless) return std::nullopt;
     std::size_t index = 0;
@@ -39,14 +40,14 @@ std::optional<DrawnLabel> InWindow(HWND window, const WindowDesign& design, int 
     const HWND container =
         label->container == tolvaro::ui::kNoContainer ? window : TolvaroRun::Descendant(window, label->container);
     if (!container) return std::nullopt;
-    const std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(container);
+    std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(container);
     if (index >= texts.size()) return std::nullopt;
-    return DrawnLabel{texts[index].name, texts[index].screen, texts[index].invisible};
+    return std::move(texts[index]);
 }
 
 }  // namespace
 
-std::optional<DrawnLabel> FindDrawnLabel(HWND window, int id) {
+std::optional<AccessibleText> FindDrawnLabel(HWND window, int id) {
     if (const WindowDesign* design = DesignOf(window))
         if (auto label = InWindow(window, *design, id)) return label;
     for (HWND part : TolvaroRun::Descendants(window))

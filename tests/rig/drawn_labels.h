@@ -6,18 +6,14 @@
 #include <windows.h>
 
 #include <optional>
-#include <string>
+
+#include "rig/driver.h"
 
 namespace rig {
 
-struct DrawnLabel {
-    std::wstring name;  // what it shows: "&&" read as "&"
-    RECT screen;
-    bool invisible;
-};
-
 // The label `id` drawn in `window` (a window of the program) or in a window of
-// its parts inside it; none when no such label is drawn there.
-std::optional<DrawnLabel> FindDrawnLabel(HWND window, int id);
+// its parts inside it, its name what it shows ("&&" read as "&"); none when
+// no such label is drawn there.
+std::optional<AccessibleText> FindDrawnLabel(HWND window, int id);
 
 }  // namespace rig

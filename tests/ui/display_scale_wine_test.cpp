@@ -130,7 +130,7 @@ double HeightTwips(HWND control, int dpi) {
     return PixelsToTwips(rect.bottom - rect.top, dpi);
 }
 
-double HeightTwips(const std::optional<rig::DrawnLabel>& label, int dpi) {
+double HeightTwips(const std::optional<rig::AccessibleText>& label, int dpi) {
     return label ? PixelsToTwips(label->screen.bottom - label->screen.top, dpi) : 0;
 }
 
