@@ -18,7 +18,8 @@ constexpr ControlDesign kParts[] = {
     {.name = L"IMG_DONATE", .kind = ControlKind::PictureBox, .id = kIdDonate, .place = {4680, 120, 495, 495},
      .tabIndex = 1, .caption = L"Donate", .backColour = kWhite, .picture = L"DONATE"},
     {.name = L"APPTITLE", .kind = ControlKind::Label, .id = kIdTitle, .place = {960, 120, 1200, 330},
-     .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true, .transparent = true},
+     .tabIndex = 2, .caption = L"APPTITLE", .font = kTitleFont, .autoSize = true, .transparent = true,
+     .windowless = true},
     {.name = L"APPDESP", .kind = ControlKind::Label, .id = kIdDescription, .place = {960, 480, 1200, 195},
      .tabIndex = 3, .caption = L"APPDESP", .autoSize = true, .transparent = true, .windowless = true},
 };

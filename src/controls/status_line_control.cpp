@@ -122,7 +122,8 @@ void StatusLineControl::LayoutStatusLine() {
     label_.right = label_.left + width;
     label_.bottom = label_.top + labelHeight;
     ruleEnd_ = ui::TwipsToPixels(layout.ruleEnd, dpi_);
-    ::InvalidateRect(hwnd_, nullptr, FALSE);
+    // One still loading is painted whole when shown.
+    if (::IsWindowVisible(hwnd_)) ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void StatusLineControl::Paint(HDC dc) {

@@ -56,8 +56,9 @@ public:
 private:
     const ProductIdentity& Product() const { return win32::CurrentProduct(); }
 
+    std::wstring CreationCaption() override { return texts_.caption; }
+
     void OnLoad() override {
-        SetCaption(texts_.caption);
         ShowControl(kIdTermsPanel, false);
         ShowControl(kIdInfoPanel, true);
         const double titleHeight = ControlPlace(kIdTitleArea).height;

@@ -42,11 +42,12 @@ public:
     bool ResetWithoutSnapshot(const std::wstring& why) override { return Ask(SnapshotQuestion(why)); }
 
 private:
-    // Centred and given its icons by the kit, it takes its caption.
-    void OnLoad() override {
-        SetCaption(win32::CurrentProduct().productName + std::wstring(kCaptionSuffix));
-        taskbar_.Attach(hwnd());
+    // Made with its own caption, centred and given its icons by the kit.
+    std::wstring CreationCaption() override {
+        return win32::CurrentProduct().productName + std::wstring(kCaptionSuffix);
     }
+
+    void OnLoad() override { taskbar_.Attach(hwnd()); }
 
     ui::CustomControl* CreateCustomControl(const ControlDesign& control, HWND container,
                                            const PixelRect& place) override {

@@ -94,7 +94,8 @@ struct ControlDesign {
     bool wordWrap = false;     // with autoSize: grows downwards, keeping its width
     // Drawn by its container, with no window of its own (which costs a round
     // trip to the window system at each step of its making); its container
-    // tells screen readers its text. For labels nothing points at or clicks.
+    // tells screen readers its text and hands it the mouse where it lies. For
+    // labels with no tip or pointer of their own.
     bool windowless = false;
     // Text boxes.
     bool multiLine = false;
@@ -135,7 +136,7 @@ struct MenuDesign {
 struct WindowDesign {
     std::wstring_view name;
     std::wstring_view className;      // the window class, one per kind of window
-    std::wstring_view designCaption;  // until the window loads
+    std::wstring_view designCaption;  // unless the window is made with its own
     int clientWidth = 0;              // twips
     int clientHeight = 0;
     Colour backColour = kWhite;

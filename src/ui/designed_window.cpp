@@ -15,8 +15,9 @@
 namespace tolvaro::ui {
 namespace {
 
-// Posted to itself by a window as it is made: its tooltips, once it is shown.
-constexpr UINT kAddTooltipsMessage = WM_APP + 0x3A1;
+// Posted to itself by a window as it is made: what the first paint does not
+// need (its tooltips, its large icon), once it is shown.
+constexpr UINT kAfterShownMessage = WM_APP + 0x3A1;
 
 }  // namespace
 
@@ -34,8 +35,9 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_CREATE:
             OnCreate();
             return 0;
-        case kAddTooltipsMessage:
+        case kAfterShownMessage:
             AddTooltips(0);
+            SetIconsNow();
             return 0;
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
@@ -46,6 +48,12 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             break;
         case WM_GETOBJECT:
             if (AnswerAccessible(hwnd_, wParam, lParam, result)) return result;
+            break;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+            if (LabelMouse(hwnd_, message, lParam)) return 0;
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
@@ -117,7 +125,8 @@ void DesignedWindow::OnCreate() {
 void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
     tooltip_ = nullptr;
-    pressed_ = nullptr;
+    pressed_ = 0;
+    mouseLabel_ = 0;
     if (!child_) WindowClosed(*this);
 }
 
@@ -136,7 +145,7 @@ void DesignedWindow::BuildControls() {
     // The tooltip window is made after the first show, not before it: the
     // first paint does not need it, and the message comes before any input
     // that could show a tip.
-    ::PostMessageW(hwnd_, kAddTooltipsMessage, 0, 0);
+    ::PostMessageW(hwnd_, kAfterShownMessage, 0, 0);
     FillTextPieces(0);
     TOLVARO_MARK(L"text pieces");
 }

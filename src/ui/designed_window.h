@@ -95,6 +95,8 @@ protected:
     // window knows its final text already (a label that sizes itself is then
     // measured once, with it).
     virtual std::wstring CreationText(const ControlDesign& control) { return std::wstring(control.caption); }
+    // The caption the window is made with: the design's, unless the window knows its own already.
+    virtual std::wstring CreationCaption() { return std::wstring(design_.designCaption); }
     // Any other message; true when handled, with its result.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         (void)message, (void)wParam, (void)lParam, (void)result;
@@ -119,6 +121,7 @@ private:
     bool FitClientArea();  // true when the window had to be resized
     void CentreOnScreen();
     void FillTextPieces(std::size_t first);
+    void SetIconsNow();
     void Click(int id);
     void OnDestroy();
     void BuildControls();
@@ -142,8 +145,12 @@ private:
     std::vector<AccessibleLabel> AccessibleLabels(HWND area) const override;
     bool HoldsWindowless(HWND area) const;
     void Paint(HDC dc) { PaintLabels(hwnd_, dc); }
-    bool MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam);
+    // The mouse on a control, or on a label drawn in `window`, its container.
+    bool MouseBeforeDefault(const Built& built, HWND window, UINT message, LPARAM lParam);
     void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
+    // The mouse on a container: true when a label it draws took it.
+    bool LabelMouse(HWND area, UINT message, LPARAM lParam);
+    const Built* LabelAt(HWND area, POINT client) const;
     void PressEnter();
     void MoveFocus(bool backwards);
     void OnActivate(WORD state);
@@ -166,9 +173,11 @@ private:
     int madeAtDpi_ = 0;  // the screen's as the window was made, centred for it
     HWND focus_ = nullptr;
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
-    HWND pressed_ = nullptr;  // where the left button went down, for a click
+    int pressed_ = 0;     // the control the left button went down on, for a click
+    int mouseLabel_ = 0;  // the drawn label whose container has the mouse captured for it
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
+    bool iconsLater_ = false;  // both icons, once the window is shown: it has the small one of its class
     std::vector<Built> controls_;
     // Where a container made when shown was moved to before it was made.
     std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;

@@ -134,11 +134,13 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
-            if (window->MouseBeforeDefault(control, id, message, lParam)) return 0;
+            if (window->LabelMouse(control, message, lParam)) return 0;
+            const Built* built = window->Find(control);
+            if (built && window->MouseBeforeDefault(*built, control, message, lParam)) return 0;
             // A handler may have closed the window, and the control with it.
             if (!::IsWindow(control)) return 0;
             const LRESULT result = original();
-            if (::IsWindow(control)) window->MouseAfterDefault(control, id, message, lParam);
+            if (built && ::IsWindow(control)) window->MouseAfterDefault(control, id, message, lParam);
             return result;
         }
         case WM_NCDESTROY:
@@ -154,12 +156,14 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
 // and pictures), are handled here in full: true leaves their own handling out.
 // The others (buttons, text boxes) are pressed by their own handling first,
 // and their down event follows it; their up event comes before it, so that
-// a click that closes the window comes last.
-bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPARAM lParam) {
-    const Built* built = Find(control);
-    if (!built) return false;
-    const ControlDesign& design = *built->design;
-    const POINT screen = ScreenPoint(control, lParam);
+// a click that closes the window comes last. `window` is the control's own,
+// or for a drawn label its container's.
+bool DesignedWindow::MouseBeforeDefault(const Built& built, HWND window, UINT message, LPARAM lParam) {
+    // Copied: a handler may make controls, and move the one in hand.
+    const ControlDesign& design = *built.design;
+    const int id = design.id;
+    const bool drawn = !built.hwnd;
+    const POINT screen = ScreenPoint(window, lParam);
     const MouseButton button = ButtonOf(message);
     const bool ownHandling = design.mouseOnly || DerivesClick(design.kind);
     if (message == WM_MOUSEMOVE) {
@@ -168,27 +172,55 @@ bool DesignedWindow::MouseBeforeDefault(HWND control, int id, UINT message, LPAR
     }
     if (IsDown(message)) {
         if (!ownHandling) return false;
-        if (TakesFocus(design)) ::SetFocus(control);
-        if (button == MouseButton::Left && DerivesClick(design.kind)) pressed_ = control;
+        if (!drawn && TakesFocus(design)) ::SetFocus(window);
+        if (button == MouseButton::Left && DerivesClick(design.kind)) pressed_ = id;
         // A press of any button captures the mouse, as in the toolkit: the
         // control pressed gets the release, wherever the pointer is by then.
-        ::SetCapture(control);
+        ::SetCapture(window);
+        mouseLabel_ = drawn ? id : 0;
         OnMouse(id, MouseEvent::Down, button, screen);
         return true;
     }
-    if (ownHandling && ::GetCapture() == control) ::ReleaseCapture();
+    if (ownHandling && ::GetCapture() == window) {
+        mouseLabel_ = 0;
+        ::ReleaseCapture();
+    }
     if (button == MouseButton::Left && DerivesClick(design.kind)) {
-        const bool clicked = pressed_ == control;
-        pressed_ = nullptr;
+        const bool clicked = pressed_ == id;
+        pressed_ = 0;
         OnMouse(id, MouseEvent::Up, button, screen);
-        POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        RECT area;
-        if (clicked && ::IsWindow(control) && ::GetClientRect(control, &area) && ::PtInRect(&area, client))
-            Click(id);
+        // Released where it was pressed: a click. The handler may have closed the window.
+        const POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (!clicked || !::IsWindow(window)) return true;
+        RECT area{};
+        if (!drawn) ::GetClientRect(window, &area);
+        else if (const Built* label = FindId(id)) area = LabelRect(*label);
+        if (::PtInRect(&area, client)) Click(id);
         return true;
     }
     OnMouse(id, MouseEvent::Up, button, screen);
     return ownHandling;
+}
+
+// The label the container has the mouse captured for (none when the
+// container has it for itself), else the one under the pointer, the one
+// made first on top as their windows would lie.
+bool DesignedWindow::LabelMouse(HWND area, UINT message, LPARAM lParam) {
+    const Built* label = nullptr;
+    if (::GetCapture() == area) label = mouseLabel_ ? FindId(mouseLabel_) : nullptr;
+    else label = LabelAt(area, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    if (!label) return false;
+    MouseBeforeDefault(*label, area, message, lParam);
+    return true;
+}
+
+const DesignedWindow::Built* DesignedWindow::LabelAt(HWND area, POINT client) const {
+    for (const Built& built : controls_) {
+        if (built.hwnd || built.container != area || !built.shown) continue;
+        const RECT place = LabelRect(built);
+        if (::PtInRect(&place, client)) return &built;
+    }
+    return nullptr;
 }
 
 void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {

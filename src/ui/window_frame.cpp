@@ -40,7 +40,7 @@ void DesignedWindow::Show() {
     }
     // Tooltips and the themed controls, also for a window opened alone.
     EnableCommonControls();
-    const std::wstring className(design_.className), caption(design_.designCaption);
+    const std::wstring className(design_.className), caption = CreationCaption();
     // Made at the size and place that loading gives it, so that loading has
     // nothing to move: each move of a top-level window costs a round trip to
     // the window system.
@@ -126,12 +126,20 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
 
 void DesignedWindow::SetIcons(const wchar_t* group) {
     iconGroup_ = group;
-    // A window without owner would get the same two icons twice, as its own
-    // top owner, each time turned into the window system's icon data; as the
-    // icons of its class, which no other window has, they are taken once, as
-    // the window is first shown.
-    if (!child_ && TopOwnerWindow(hwnd_) == hwnd_ && SetClassIcons(hwnd_, group)) return;
-    SetWindowIcons(hwnd_, group, true);
+    // What the first paint shows, the small icon in the caption, as the
+    // icon of its class, which no other window has: no icon message, which
+    // turns each icon into the window system's data, before the window shows.
+    // The large one, for the task switcher, comes once it is shown.
+    iconsLater_ = !child_ && TopOwnerWindow(hwnd_) == hwnd_ && SetClassSmallIcon(hwnd_, group);
+    if (!iconsLater_) SetWindowIcons(hwnd_, group, true);
+}
+
+// Both as the window's own, sent once (it is its own top owner): the message
+// tells the shell, which may have asked the class for them already, and the
+// caption keeps the small picture, not one made from the large.
+void DesignedWindow::SetIconsNow() {
+    if (iconsLater_ && iconGroup_ && hwnd_) SetWindowIcons(hwnd_, iconGroup_, false);
+    iconsLater_ = false;
 }
 
 double DesignedWindow::OuterWidthTwips() const {

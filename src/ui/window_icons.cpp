@@ -26,12 +26,10 @@ void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
 }
 
-bool SetClassIcons(HWND window, const wchar_t* group) {
-    HICON large = nullptr, smallIcon = nullptr;
-    if (!LoadIconPair(window, group, large, smallIcon)) return false;
-    // The small one first: a class given only a large icon makes itself a small copy.
-    ::SetClassLongPtrW(window, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
-    ::SetClassLongPtrW(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(large));
+bool SetClassSmallIcon(HWND window, const wchar_t* group) {
+    const HICON icon = LoadIconResource(group, true, WindowDpi(window));
+    if (!icon) return false;
+    ::SetClassLongPtrW(window, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(icon));
     return true;
 }
 

@@ -9,11 +9,11 @@ namespace tolvaro::ui {
 // either size cannot be loaded no icon is sent, and both keep what they had.
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner);
 
-// The same icons as the icons of the window's class, for a window without
-// owner that is the one window of its class: it shows them as its own, and
-// no WM_SETICON reaches it. False when either size cannot be loaded: the
-// class keeps what it had.
-bool SetClassIcons(HWND window, const wchar_t* group);
+// The group's small icon as the small icon of the window's class, for a
+// window without owner that is the one window of its class: its caption shows
+// it from the first paint. False when it cannot be loaded: the class keeps
+// what it had.
+bool SetClassSmallIcon(HWND window, const wchar_t* group);
 
 // The group's icon at the small or large icon size of that DPI (0: the
 // system's), shared (never destroyed), or nullptr when it cannot be loaded.

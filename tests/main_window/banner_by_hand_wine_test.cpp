@@ -17,6 +17,8 @@ namespace {
 class BannerByHand : public WithTestServices {
 protected:
     HWND Part(int id) const { return rig::TolvaroRun::Descendant(run.MainWindow(), id); }
+    // Where the real pointer presses a part of the banner: a picture, or a label the banner draws.
+    rig::Spot SpotOf(int id) const { return rig::SpotOf(Part(kIdBanner), id).value_or(rig::Spot{}); }
     // The windows of the run with that caption that are shown.
     int Shown(const wchar_t* caption) {
         int count = 0;
@@ -34,18 +36,15 @@ protected:
     }
 };
 
-class LeftPress : public BannerByHand, public ::testing::WithParamInterface<int> {};
+class PressedPart : public BannerByHand, public ::testing::WithParamInterface<int> {};
 
-TEST_P(LeftPress, OnThePictureOrTheTitleOpensAboutBeforeTheRelease) {
+TEST_P(PressedPart, ALeftPressOpensAboutBeforeTheRelease) {
     ASSERT_TRUE(StartWithMainWindow());
-    ASSERT_TRUE(run.MouseDown(Part(GetParam()), rig::MouseButton::Left));
+    ASSERT_TRUE(run.MouseDown(SpotOf(GetParam()), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
     EXPECT_TRUE(about);
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Left);
 }
-
-INSTANTIATE_TEST_SUITE_P(Parts, LeftPress, ::testing::Values(controls::banner::kIdPicture, controls::banner::kIdTitle),
-                         [](const auto& info) { return std::string(info.param == controls::banner::kIdPicture ? "Picture" : "Title"); });
 
 TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftReleaseNothing) {
     ASSERT_TRUE(StartWithMainWindow());
@@ -57,40 +56,34 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     ASSERT_TRUE(about);
     CloseAndWait(about);
 
-    HWND title = Part(controls::banner::kIdTitle);
+    const rig::Spot title = SpotOf(controls::banner::kIdTitle);
     ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 1000));
-    // The description has no handler: a click in the middle of its text, which the banner draws.
-    const auto description = rig::FindDrawnLabel(Part(kIdBanner), controls::banner::kIdDescription);
-    ASSERT_TRUE(description);
-    const POINT middle{(description->screen.left + description->screen.right) / 2,
-                       (description->screen.top + description->screen.bottom) / 2};
-    ASSERT_EQ(::WindowFromPoint(middle), Part(kIdBanner));
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SetCursorPos(middle.x, middle.y);
-    ASSERT_EQ(::SendInput(1, &press, sizeof press), 1u);
-    rig::TolvaroRun::ReleaseAt(middle, rig::MouseButton::Left);
+    // The description, drawn by the banner as the title is, has no handler.
+    ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdDescription), rig::MouseButton::Left));
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 700));
     EXPECT_EQ(Shown(pinned::kDonationCaption), 0);
 }
 
-// The picture has the mouse from the press on: the release beside it is its own.
-TEST_F(BannerByHand, ARightPressOnThePictureReleasedBesideItOpensAbout) {
+// The part pressed has the mouse from the press on, window or drawn label:
+// the release beside it is its own.
+TEST_P(PressedPart, ARightPressReleasedBesideItOpensAbout) {
     ASSERT_TRUE(StartWithMainWindow());
-    HWND picture = Part(controls::banner::kIdPicture);
-    RECT place{};
-    ASSERT_TRUE(::GetWindowRect(picture, &place));
-    ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
-    // Left of it, on the banner's own surface, which has no handlers.
-    const POINT beside{place.left - 5, (place.top + place.bottom) / 2};
-    ASSERT_NE(::WindowFromPoint(beside), picture);
+    ASSERT_TRUE(run.MouseDown(SpotOf(GetParam()), rig::MouseButton::Right));
+    // The banner's bottom right corner, its own surface, which has no handlers.
+    RECT banner{};
+    ASSERT_TRUE(::GetWindowRect(Part(kIdBanner), &banner));
+    const POINT beside{banner.right - 3, banner.bottom - 3};
+    ASSERT_EQ(::WindowFromPoint(beside), Part(kIdBanner));
     rig::TolvaroRun::ReleaseAt(beside, rig::MouseButton::Right);
     EXPECT_TRUE(Opens(pinned::kAboutCaption));
 }
+
+// The picture and the title, a label the banner draws.
+INSTANTIATE_TEST_SUITE_P(Parts, PressedPart, ::testing::Values(controls::banner::kIdPicture, controls::banner::kIdTitle),
+                         [](const auto& info) { return std::string(info.param == controls::banner::kIdPicture ? "Picture" : "Title"); });
 
 TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
     ASSERT_TRUE(StartWithMainWindow());

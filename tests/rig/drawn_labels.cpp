@@ -27,9 +27,15 @@ const WindowDesign* DesignOf(HWND window) {
     return nullptr;
 }
 
+// A drawn label and the window that draws it.
+struct Drawn {
+    HWND container;
+    AccessibleText text;
+};
+
 // The drawn label in a window of that design: the container draws its labels
 // as its accessible children in the order they were made, which is tab order.
-std::optional<AccessibleText> InWindow(HWND window, const WindowDesign& design, int id) {
+std::optional<Drawn> InWindow(HWND window, const WindowDesign& design, int id) {
     const ControlDesign* label = tolvaro::ui::FindControl(design, id);
     if (!label || !label->windowless) return std::nullopt;
     std::size_t index = 0;
@@ -42,18 +48,32 @@ std::optional<AccessibleText> InWindow(HWND window, const WindowDesign& design, 
     if (!container) return std::nullopt;
     std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(container);
     if (index >= texts.size()) return std::nullopt;
-    return std::move(texts[index]);
+    return Drawn{container, std::move(texts[index])};
 }
 
-}  // namespace
-
-std::optional<AccessibleText> FindDrawnLabel(HWND window, int id) {
+std::optional<Drawn> FindDrawn(HWND window, int id) {
     if (const WindowDesign* design = DesignOf(window))
         if (auto label = InWindow(window, *design, id)) return label;
     for (HWND part : TolvaroRun::Descendants(window))
         if (const WindowDesign* design = DesignOf(part))
             if (auto label = InWindow(part, *design, id)) return label;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AccessibleText> FindDrawnLabel(HWND window, int id) {
+    auto label = FindDrawn(window, id);
+    if (!label) return std::nullopt;
+    return std::move(label->text);
+}
+
+std::optional<Spot> SpotOf(HWND window, int id) {
+    if (const HWND control = TolvaroRun::Descendant(window, id)) return TolvaroRun::MiddleOf(control);
+    const auto label = FindDrawn(window, id);
+    if (!label) return std::nullopt;
+    const RECT& at = label->text.screen;
+    return Spot{label->container, {(at.left + at.right) / 2, (at.top + at.bottom) / 2}};
 }
 
 }  // namespace rig

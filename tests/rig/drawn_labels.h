@@ -16,4 +16,8 @@ namespace rig {
 // no such label is drawn there.
 std::optional<AccessibleText> FindDrawnLabel(HWND window, int id);
 
+// The middle of the control `id` of `window`, at any depth, or of the label
+// `id` drawn there, inside the window that draws it; none when neither is there.
+std::optional<Spot> SpotOf(HWND window, int id);
+
 }  // namespace rig

@@ -344,24 +344,25 @@ void TolvaroRun::PointAt(HWND control) const {
                           5000, &result);
 }
 
-bool TolvaroRun::MovePointerOver(HWND control) const {
-    POINT middle;
-    return PointerAt(control, middle);
+bool TolvaroRun::MovePointerOver(HWND control) const { return PointerAt(MiddleOf(control)); }
+
+Spot TolvaroRun::MiddleOf(HWND control) {
+    RECT area{};
+    ::GetWindowRect(control, &area);
+    return {control, {(area.left + area.right) / 2, (area.top + area.bottom) / 2}};
 }
 
-// The control's top-level window comes to the front until nothing covers the
-// control's middle; then the real pointer goes there.
-bool TolvaroRun::PointerAt(HWND control, POINT& middle) const {
-    if (!control) return false;
-    const HWND top = ::GetAncestor(control, GA_ROOT);
+// The spot's top-level window comes to the front until nothing covers the
+// spot; then the real pointer goes there.
+bool TolvaroRun::PointerAt(const Spot& spot) const {
+    if (!spot.window) return false;
+    const HWND top = ::GetAncestor(spot.window, GA_ROOT);
     ::SetForegroundWindow(top);
+    const POINT at = spot.screen;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        RECT area;
-        ::GetWindowRect(control, &area);
-        middle = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-        if (::WindowFromPoint(middle) == control && ::SetCursorPos(middle.x, middle.y)) {
+        if (::WindowFromPoint(at) == spot.window && ::SetCursorPos(at.x, at.y)) {
             POINT now;
-            if (::GetCursorPos(&now) && now.x == middle.x && now.y == middle.y) return true;
+            if (::GetCursorPos(&now) && now.x == at.x && now.y == at.y) return true;
         }
         ::SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ::SetForegroundWindow(top);
@@ -438,9 +439,8 @@ bool TolvaroRun::PressKey(HWND window, WORD vk) const {
     return top && BringToFront(top) && SendKey(vk);
 }
 
-bool TolvaroRun::MouseButtonAt(HWND control, MouseButton button, bool down, bool up) const {
-    POINT middle;
-    if (!PointerAt(control, middle)) return false;
+bool TolvaroRun::MouseButtonAt(const Spot& spot, MouseButton button, bool down, bool up) const {
+    if (!PointerAt(spot)) return false;
     const bool left = button == MouseButton::Left;
     INPUT events[2]{};
     UINT count = 0;
@@ -451,15 +451,18 @@ bool TolvaroRun::MouseButtonAt(HWND control, MouseButton button, bool down, bool
     return ::SendInput(count, events, sizeof(INPUT)) == count;
 }
 
-bool TolvaroRun::ClickWith(HWND control, MouseButton button) const {
-    return MouseButtonAt(control, button, true, true);
+bool TolvaroRun::ClickWith(const Spot& spot, MouseButton button) const {
+    return MouseButtonAt(spot, button, true, true);
 }
-bool TolvaroRun::MouseDown(HWND control, MouseButton button) const {
-    return MouseButtonAt(control, button, true, false);
+bool TolvaroRun::MouseDown(const Spot& spot, MouseButton button) const {
+    return MouseButtonAt(spot, button, true, false);
 }
-bool TolvaroRun::MouseUp(HWND control, MouseButton button) const {
-    return MouseButtonAt(control, button, false, true);
+bool TolvaroRun::MouseUp(const Spot& spot, MouseButton button) const {
+    return MouseButtonAt(spot, button, false, true);
 }
+bool TolvaroRun::ClickWith(HWND control, MouseButton button) const { return ClickWith(MiddleOf(control), button); }
+bool TolvaroRun::MouseDown(HWND control, MouseButton button) const { return MouseDown(MiddleOf(control), button); }
+bool TolvaroRun::MouseUp(HWND control, MouseButton button) const { return MouseUp(MiddleOf(control), button); }
 
 HWND TolvaroRun::WaitForPopupMenu(DWORD timeoutMs) {
     for (DWORD waited = 0;; waited += kPollMs) {

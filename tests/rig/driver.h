@@ -36,6 +36,13 @@ struct AccessibleText {
     bool invisible = false;  // STATE_SYSTEM_INVISIBLE
 };
 
+// Where the real pointer goes: a point of the screen in one of the run's
+// windows, the middle of a control or of a label that the window draws.
+struct Spot {
+    HWND window = nullptr;
+    POINT screen{};
+};
+
 
 // One run of the program. Whatever is still running at the end of the scope
 // is closed, and killed when it does not end.
@@ -105,6 +112,11 @@ public:
     bool ClickWith(HWND control, MouseButton button) const;
     bool MouseDown(HWND control, MouseButton button) const;
     bool MouseUp(HWND control, MouseButton button) const;
+    // The same at a spot, once its window is what is under it there.
+    bool ClickWith(const Spot& spot, MouseButton button) const;
+    bool MouseDown(const Spot& spot, MouseButton button) const;
+    bool MouseUp(const Spot& spot, MouseButton button) const;
+    static Spot MiddleOf(HWND control);
     // The pointer goes to the screen's corner, away from every window of the
     // run, and the button held down since a press comes up there.
     static void ReleaseAway(MouseButton button);
@@ -133,8 +145,8 @@ public:
 private:
     std::vector<HWND> TopLevelWindows() const;
     bool Adopt(tolvaro::win32::UniqueHandle process, DWORD processId);
-    bool PointerAt(HWND control, POINT& middle) const;
-    bool MouseButtonAt(HWND control, MouseButton button, bool down, bool up) const;
+    bool PointerAt(const Spot& spot) const;
+    bool MouseButtonAt(const Spot& spot, MouseButton button, bool down, bool up) const;
 
     tolvaro::win32::UniqueHandle process_;
     DWORD processId_ = 0;

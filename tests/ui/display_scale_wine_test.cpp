@@ -124,12 +124,6 @@ void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
     }
 }
 
-double HeightTwips(HWND control, int dpi) {
-    RECT rect{};
-    ::GetWindowRect(control, &rect);
-    return PixelsToTwips(rect.bottom - rect.top, dpi);
-}
-
 double HeightTwips(const std::optional<rig::AccessibleText>& label, int dpi) {
     return label ? PixelsToTwips(label->screen.bottom - label->screen.top, dpi) : 0;
 }
@@ -166,7 +160,7 @@ void ExpectMainWindowAt(HWND window, int dpi) {
     const TwipRect& donate = FindControl(parts, controls::banner::kIdDonate)->place;
     const TitleBlockPlaces places = controls::LayOutBanner(
         bannerPlace.width, bannerPlace.height, picture.width, picture.height, donate.width, donate.height,
-        HeightTwips(::GetDlgItem(banner, controls::banner::kIdTitle), dpi));
+        HeightTwips(rig::FindDrawnLabel(banner, controls::banner::kIdTitle), dpi));
     SCOPED_TRACE("banner");
     ExpectLaidOut(banner, parts, dpi,
                   TitleBlock(places, parts, controls::banner::kIdPicture, controls::banner::kIdDonate,
