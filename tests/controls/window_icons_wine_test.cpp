@@ -1,10 +1,12 @@
-// The icon loader against the program's own resources, linked into this test.
+// The icon loader against the program's own resources, linked into this test,
+// and the icons a window of the kit takes.
 #include <gtest/gtest.h>
 
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "ui/designed_window.h"
 #include "ui/window_icons.h"
 #include "platform/win32/unique_handle.h"
 
@@ -128,6 +130,31 @@ TEST_F(WindowIconsOnWine, AWindowWithoutOwnerIsItsOwnTopOwnerAndGetsTheIconsTwic
     EXPECT_EQ(g_sent[3].kind, static_cast<WPARAM>(ICON_SMALL));
     EXPECT_EQ(::SendMessageW(window, WM_GETICON, ICON_BIG, 0),
               reinterpret_cast<LRESULT>(LoadIconResource(L"SETICO", false)));
+}
+
+// A window of the kit with no owner: the small icon, for the caption's first
+// paint, is its class's as it shows; both are its own, by WM_SETICON, which
+// tells the shell, once the messages after its show have been handled.
+TEST_F(WindowIconsOnWine, ADesignedWindowShowsTheSmallIconFirstAndTakesBothAfterItsShow) {
+    static constexpr WindowDesign kDesign{.name = L"ICONS",
+                                          .className = L"TolvaroIconTest",
+                                          .designCaption = L"icons",
+                                          .clientWidth = 2000,
+                                          .clientHeight = 1000,
+                                          .icons = L"ZHELVIK"};
+    DesignedWindow window(kDesign);
+    window.Show();
+    const HWND hwnd = ::FindWindowW(L"TolvaroIconTest", L"icons");
+    ASSERT_TRUE(hwnd);
+    const auto large = reinterpret_cast<LPARAM>(LoadIconResource(L"ZHELVIK", false));
+    const auto smallIcon = reinterpret_cast<LPARAM>(LoadIconResource(L"ZHELVIK", true));
+    EXPECT_EQ(static_cast<LPARAM>(::GetClassLongPtrW(hwnd, GCLP_HICONSM)), smallIcon);
+    EXPECT_TRUE(g_sent.empty());
+
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    EXPECT_EQ(g_sent, (std::vector<IconMessage>{{hwnd, ICON_BIG, large}, {hwnd, ICON_SMALL, smallIcon}}));
+    window.Close();
 }
 
 }  // namespace
