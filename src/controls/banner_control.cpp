@@ -38,7 +38,7 @@ std::wstring BannerControl::CreationText(const ui::ControlDesign& control) {
 // Each step on its own. The product picture (bitmap 100) is loaded once,
 // with the part: the resources do not change while the program runs.
 void BannerControl::LayoutBanner() {
-    if (!hwnd() || !Control(kIdPicture)) return;  // not built yet
+    if (!hwnd() || !IsBuilt(kIdPicture)) return;  // not built yet
     RECT client{};
     ::GetClientRect(hwnd(), &client);
     laidOut_ = {client.right, client.bottom};

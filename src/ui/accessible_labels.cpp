@@ -155,8 +155,8 @@ public:
         role->vt = VT_EMPTY;
         return Route(
             child,
-            [&](const AccessibleLabel&) {
-                SetId(*role, ROLE_SYSTEM_STATICTEXT);
+            [&](const AccessibleLabel& label) {
+                SetId(*role, label.picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT);
                 return S_OK;
             },
             [&](VARIANT id) { return standard_->get_accRole(id, role); });

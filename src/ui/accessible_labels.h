@@ -16,6 +16,7 @@ struct AccessibleLabel {
     std::wstring name;  // the text as shown: a single '&' (mnemonic prefix) removed, "&&" read as "&"
     RECT screen;        // where it stands, in screen coordinates
     bool shown;         // false: reported with STATE_SYSTEM_INVISIBLE
+    bool picture = false;  // a picture, named by its caption (ROLE_SYSTEM_GRAPHIC), not a static text
 };
 
 // Whoever draws labels in a container window tells what they are now.

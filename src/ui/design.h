@@ -94,8 +94,9 @@ struct ControlDesign {
     bool wordWrap = false;     // with autoSize: grows downwards, keeping its width
     // Drawn by its container, with no window of its own (which costs a round
     // trip to the window system at each step of its making); its container
-    // tells screen readers its text and hands it the mouse where it lies. For
-    // labels with no tip or pointer of their own.
+    // tells screen readers its text (a picture's: its caption) and hands it
+    // the mouse where it lies. For labels, and pictures that hold nothing,
+    // with no tip, pointer or focus of their own.
     bool windowless = false;
     // Text boxes.
     bool multiLine = false;

@@ -388,7 +388,10 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
 }
 
 void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    if (const Built* built = FindId(id); built && built->picture) built->picture->Load(resource);
+    const Built* built = FindId(id);
+    if (!built || !built->picture) return;
+    built->picture->Load(resource);
+    if (!built->hwnd) InvalidateLabel(*built);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {

@@ -47,7 +47,9 @@ public:
     bool IsOpen() const { return hwnd_ != nullptr; }
     const WindowDesign& Design() const { return design_; }
 
+    // The control's window: none for one its container draws, or one not made yet.
     HWND Control(int id) const;
+    bool IsBuilt(int id) const { return FindId(id) != nullptr; }
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
@@ -193,8 +195,8 @@ struct DesignedWindow::Built {
     ExactTwipRect place;  // where it stands now, in its container
     std::unique_ptr<PictureControl> picture;
     CustomControl* custom;  // the window's own, for kind Custom
-    // A label with no window (hwnd null): its text, the window it is drawn
-    // in, its font and whether it is shown.
+    // A label or picture with no window (hwnd null): its text (a picture's
+    // caption), the window it is drawn in, its font and whether it is shown.
     std::wstring text = {};
     HWND container = nullptr;
     HFONT font = nullptr;

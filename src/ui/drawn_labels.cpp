@@ -2,8 +2,9 @@
 
 #include "ui/gdi.h"
 
-// Labels with no window of their own: their container draws them as the
-// static control draws itself, and tells screen readers what they say.
+// Labels, and pictures that hold nothing and take no focus, with no window of
+// their own: their container draws them as their windows would draw
+// themselves, and tells screen readers what they are.
 namespace tolvaro::ui {
 namespace {
 
@@ -30,7 +31,13 @@ DWORD DesignedWindow::LabelStyle(const ControlDesign& design) {
 void DesignedWindow::BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
                                      const std::wstring& text, HFONT font) {
     const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
-    controls_.push_back({&control, nullptr, back, place, nullptr, nullptr, text, container, font, control.visible});
+    std::unique_ptr<PictureControl> picture;
+    if (control.kind != ControlKind::Label) {
+        picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), control);
+        if (!control.picture.empty()) picture->Load(control.picture);
+    }
+    controls_.push_back(
+        {&control, nullptr, back, place, std::move(picture), nullptr, text, container, font, control.visible});
 }
 
 RECT DesignedWindow::LabelRect(const Built& built) const {
@@ -59,7 +66,12 @@ void DesignedWindow::PaintLabels(HWND area, HDC dc) const {
 
 // With the colours the window answers a static control: its own back colour,
 // or, for one that is transparent or has none, the container's background.
+// A picture as its own window paints itself.
 void DesignedWindow::PaintLabel(const Built& built, HDC dc) const {
+    if (built.picture) {
+        built.picture->PaintPicture(dc, LabelRect(built), built.back ? built.back : ContainerBrush(built));
+        return;
+    }
     const ControlDesign& design = *built.design;
     const bool opaque = built.back && !design.transparent;
     RECT place = LabelRect(built);
@@ -87,7 +99,9 @@ std::vector<AccessibleLabel> DesignedWindow::AccessibleLabels(HWND area) const {
         if (built.hwnd || built.container != area) continue;
         RECT screen = LabelRect(built);
         ::MapWindowPoints(area, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-        labels.push_back({ShownText(built.text), screen, areaShown && built.shown});
+        // A picture is named by its caption as it stands; a label by what it shows.
+        const bool picture = built.picture != nullptr;
+        labels.push_back({picture ? built.text : ShownText(built.text), screen, areaShown && built.shown, picture});
     }
     return labels;
 }

@@ -73,27 +73,8 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 void PictureControl::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    if (HBRUSH back = owner_.BackBrush(hwnd_)) ::FillRect(dc, &client, back);
-    const int border = design_.flatBorder || design_.borderColour ? 1 : 0;
-    if (bitmap_) {
-        // At its own size, scaled only with the DPI; a box smaller than the picture clips it.
-        win32::MemoryDc memory(dc);
-        memory.Select(bitmap_.get());
-        const int dpi = owner_.Dpi();
-        const int width = ::MulDiv(bitmapSize_.cx, dpi, 96), height = ::MulDiv(bitmapSize_.cy, dpi, 96);
-        if (width == bitmapSize_.cx && height == bitmapSize_.cy) {
-            ::BitBlt(dc, border, border, width, height, memory.get(), 0, 0, SRCCOPY);
-        } else {
-            ::SetStretchBltMode(dc, HALFTONE);
-            ::SetBrushOrgEx(dc, 0, 0, nullptr);
-            ::StretchBlt(dc, border, border, width, height, memory.get(), 0, 0, bitmapSize_.cx, bitmapSize_.cy,
-                         SRCCOPY);
-        }
-    }
-    if (border) {
-        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
-        FrameSolid(dc, client, colour);
-    }
+    PaintPicture(dc, client, owner_.BackBrush(hwnd_));
+    const int border = Border();
     if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = client;
         ::InflateRect(&focus, -(border + 1), -(border + 1));
@@ -101,6 +82,33 @@ void PictureControl::Paint(HDC dc) {
     }
     // Last, as a label's own window would lie over all of it.
     owner_.PaintLabels(hwnd_, dc);
+}
+
+void PictureControl::PaintPicture(HDC dc, const RECT& box, HBRUSH back) const {
+    if (back) ::FillRect(dc, &box, back);
+    const int border = Border();
+    if (bitmap_) {
+        // At its own size, scaled only with the DPI; a box smaller than the picture clips it.
+        const int saved = ::SaveDC(dc);
+        ::IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+        win32::MemoryDc memory(dc);
+        memory.Select(bitmap_.get());
+        const int dpi = owner_.Dpi();
+        const int width = ::MulDiv(bitmapSize_.cx, dpi, 96), height = ::MulDiv(bitmapSize_.cy, dpi, 96);
+        const int left = box.left + border, top = box.top + border;
+        if (width == bitmapSize_.cx && height == bitmapSize_.cy) {
+            ::BitBlt(dc, left, top, width, height, memory.get(), 0, 0, SRCCOPY);
+        } else {
+            ::SetStretchBltMode(dc, HALFTONE);
+            ::SetBrushOrgEx(dc, 0, 0, nullptr);
+            ::StretchBlt(dc, left, top, width, height, memory.get(), 0, 0, bitmapSize_.cx, bitmapSize_.cy, SRCCOPY);
+        }
+        ::RestoreDC(dc, saved);
+    }
+    if (border) {
+        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
+        FrameSolid(dc, box, colour);
+    }
 }
 
 }  // namespace tolvaro::ui

@@ -30,16 +30,22 @@ protected:
     ~PictureHost() = default;
 };
 
+// A picture with a window of its own, or, for one that holds nothing and
+// takes no focus, drawn by its container (no Create).
 class PictureControl : public WindowBase<PictureControl> {
 public:
     PictureControl(PictureHost& owner, const ControlDesign& design);
     HWND Create(HWND container, const PixelRect& place);
     void Load(std::wstring_view resource);
+    // Its background, bitmap and border in `box` of a DC: its own window's
+    // client area, or its place in its container's.
+    void PaintPicture(HDC dc, const RECT& box, HBRUSH back) const;
 
 private:
     friend class WindowBase<PictureControl>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC dc);
+    int Border() const { return design_.flatBorder || design_.borderColour ? 1 : 0; }  // one pixel wide, or none
 
     PictureHost& owner_;
     const ControlDesign& design_;

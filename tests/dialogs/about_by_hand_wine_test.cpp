@@ -41,13 +41,13 @@ using AboutByHand = AboutTest;
 
 TEST_F(AboutByHand, ThePicturesLeftClickGivesTheHintAndARightPressTheCreditsDialog) {
     ASSERT_TRUE(StartAbout());
-    ASSERT_TRUE(run.ClickWith(Control(about::kIdProductPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(SpotOf(about::kIdProductPicture), rig::MouseButton::Left));
     ASSERT_TRUE(CaptionBecomes(about, L"Right click again on me , and see the hidden dialog."));
-    ASSERT_TRUE(run.MouseDown(Control(about::kIdProductPicture), rig::MouseButton::Right));
+    ASSERT_TRUE(run.MouseDown(SpotOf(about::kIdProductPicture), rig::MouseButton::Right));
     EXPECT_TRUE(CaptionBecomes(about, pinned::kAboutCaption));
     HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     EXPECT_TRUE(credits);
-    EXPECT_TRUE(run.MouseUp(Control(about::kIdProductPicture), rig::MouseButton::Right));
+    EXPECT_TRUE(run.MouseUp(SpotOf(about::kIdProductPicture), rig::MouseButton::Right));
 }
 
 TEST_F(AboutByHand, CloseOpensTheCreditsOnARightClickClosesOnALeftPressAndIgnoresTheKeys) {

@@ -8,6 +8,7 @@
 
 #include "dialogs/about_design.h"
 #include "main_window/tolvaro_fixture.h"
+#include "rig/drawn_labels.h"
 
 namespace tolvaro::dialogs {
 
@@ -21,6 +22,8 @@ protected:
     using ProgramTest::Text;
     HWND Control(int id) const { return Control(about, id); }
     std::wstring Text(int id) const { return Text(about, id); }
+    // Where the real pointer presses a control, or a part the dialog draws.
+    rig::Spot SpotOf(int id) const { return rig::SpotOf(about, id).value_or(rig::Spot{}); }
     bool Shown(int id) const { return ::IsWindowVisible(Control(id)) != FALSE; }
     // A click as the button reports it, without the mouse: what Space on it gives.
     void Activate(int buttonId) const {

@@ -65,7 +65,7 @@ TEST_F(AboutTest, TermsAndAboutInfoSwitchThePanelsAndTwiceChangesNothingMore) {
 // the window that stays is watched for longer, and must still answer.
 TEST_F(AboutTest, TheCreditsDialogItOpenedStaysAndAnswersAfterItClosesUntilItClosesToo) {
     ASSERT_TRUE(StartAbout());
-    rig::TolvaroRun::PostClick(Control(about::kIdProductPicture), rig::MouseButton::Right);
+    rig::TolvaroRun::PostClick(SpotOf(about::kIdProductPicture), rig::MouseButton::Right);
     HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 10000);
     ASSERT_TRUE(credits);
     ::PostMessageW(about, WM_CLOSE, 0, 0);

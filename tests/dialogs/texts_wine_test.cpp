@@ -5,6 +5,7 @@
 // the status line's text. The windows are found by the captions they set at
 // load, so those are checked on the way.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <initializer_list>
 #include <map>
@@ -53,7 +54,8 @@ void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedT
             continue;
         }
         const auto shown = [&](std::wstring_view caption) {
-            return control.windowless ? ui::ShownText(caption) : std::wstring(caption);
+            return control.windowless && control.kind == ui::ControlKind::Label ? ui::ShownText(caption)
+                                                                                 : std::wstring(caption);
         };
         if (known == loaded.end()) {
             EXPECT_EQ(text, shown(control.caption)) << name;
@@ -65,13 +67,19 @@ void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedT
     }
 }
 
-// Pictures draw no text, so their window text is all a screen reader has to
-// name them by; these are the ones the window reacts to.
+// Pictures draw no text, so their window text, or for one its window draws
+// the name it gives it as a graphic, is all a screen reader has to name them
+// by; these are the ones the window reacts to.
 void ExpectNamed(HWND top, std::initializer_list<int> pictures) {
     for (int id : pictures) {
-        HWND hwnd = TolvaroRun::Descendant(top, id);
-        ASSERT_TRUE(hwnd) << id;
-        EXPECT_FALSE(TolvaroRun::TextOf(hwnd).empty()) << id;
+        if (HWND hwnd = TolvaroRun::Descendant(top, id)) {
+            EXPECT_FALSE(TolvaroRun::TextOf(hwnd).empty()) << id;
+            continue;
+        }
+        const auto drawn = rig::FindDrawnLabel(top, id);
+        ASSERT_TRUE(drawn) << id;
+        EXPECT_FALSE(drawn->name.empty()) << id;
+        EXPECT_EQ(drawn->role, ROLE_SYSTEM_GRAPHIC) << id;
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 class BannerByHand : public WithTestServices {
 protected:
     HWND Part(int id) const { return rig::TolvaroRun::Descendant(run.MainWindow(), id); }
-    // Where the real pointer presses a part of the banner: a picture, or a label the banner draws.
+    // Where the real pointer presses a part of the banner, which draws them all.
     rig::Spot SpotOf(int id) const { return rig::SpotOf(Part(kIdBanner), id).value_or(rig::Spot{}); }
     // The windows of the run with that caption that are shown.
     int Shown(const wchar_t* caption) {
@@ -48,7 +48,7 @@ TEST_P(PressedPart, ALeftPressOpensAboutBeforeTheRelease) {
 
 TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftReleaseNothing) {
     ASSERT_TRUE(StartWithMainWindow());
-    HWND picture = Part(controls::banner::kIdPicture);
+    const rig::Spot picture = SpotOf(controls::banner::kIdPicture);
     ASSERT_TRUE(run.MouseDown(picture, rig::MouseButton::Right));
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 700));
     ASSERT_TRUE(run.MouseUp(picture, rig::MouseButton::Right));
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Parts, PressedPart, ::testing::Values(controls::banner:
 TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToCloseEndsTheProcess) {
     ASSERT_TRUE(StartWithMainWindow());
     for (int click = 0; click < 2; ++click) {
-        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdDonate), rig::MouseButton::Left));
         ASSERT_TRUE(Opens(pinned::kDonationCaption));
     }
     ::Sleep(300);
     EXPECT_EQ(Shown(pinned::kDonationCaption), 1);
     EXPECT_EQ(Shown(pinned::kAboutCaption), 0);
-    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdPicture), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
     ASSERT_TRUE(about);
     // The main window keeps its own icons: the dialogs have no owner to hand theirs to.
@@ -115,7 +115,7 @@ TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsFor
     ASSERT_TRUE(run.Answer(*question, IDYES));
     // Paced: the first stops are under way.
     for (int i = 0; i < 200 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
-    ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
+    ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdPicture), rig::MouseButton::Left));
     HWND about = run.WaitForWindow(pinned::kAboutCaption, 10000);
     ASSERT_TRUE(about);
     CloseAndWait(about);
@@ -156,16 +156,17 @@ TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfT
     ASSERT_TRUE(StartWithMainWindow());
     const DWORD pid = ::GetProcessId(run.Process());
     const auto dialogs = [&] {
-        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdPicture), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdPicture), rig::MouseButton::Left));
         HWND about = run.WaitForWindow(pinned::kAboutCaption, 5000);
         ASSERT_TRUE(about);
-        HWND aboutPicture = rig::TolvaroRun::Descendant(about, dialogs::about::kIdProductPicture);
-        ASSERT_TRUE(run.ClickWith(aboutPicture, rig::MouseButton::Right));
+        const auto aboutPicture = rig::SpotOf(about, dialogs::about::kIdProductPicture);
+        ASSERT_TRUE(aboutPicture);
+        ASSERT_TRUE(run.ClickWith(*aboutPicture, rig::MouseButton::Right));
         HWND credits = run.WaitForWindow(pinned::kCreditsCaption, 5000);
         ASSERT_TRUE(credits);
         CloseAndWait(credits);
         CloseAndWait(about);
-        ASSERT_TRUE(run.ClickWith(Part(controls::banner::kIdDonate), rig::MouseButton::Left));
+        ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdDonate), rig::MouseButton::Left));
         HWND donation = run.WaitForWindow(pinned::kDonationCaption, 5000);
         ASSERT_TRUE(donation);
         CloseAndWait(donation);

@@ -538,9 +538,18 @@ std::optional<DWORD> TolvaroRun::ExitCode() const {
 }
 
 void TolvaroRun::PostClick(HWND control, MouseButton button) {
+    POINT corner{1, 1};
+    ::ClientToScreen(control, &corner);
+    PostClick(Spot{control, corner}, button);
+}
+
+void TolvaroRun::PostClick(const Spot& spot, MouseButton button) {
+    POINT client = spot.screen;
+    ::ScreenToClient(spot.window, &client);
     const bool left = button == MouseButton::Left;
-    ::PostMessageW(control, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(1, 1));
-    ::PostMessageW(control, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(1, 1));
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    ::PostMessageW(spot.window, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
+    ::PostMessageW(spot.window, left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
 }
 
 void TolvaroRun::ReleaseAway(MouseButton button) {

@@ -126,6 +126,8 @@ public:
     // without the real pointer: for the labels and pictures, whose clicks the
     // windows make from these, in tests that run beside others.
     static void PostClick(HWND control, MouseButton button = MouseButton::Left);
+    // The same at a spot of its window: for the parts a window draws.
+    static void PostClick(const Spot& spot, MouseButton button = MouseButton::Left);
 
     // A pop-up menu of the run (TrackPopupMenu) once it shows, and the choice of
     // its item at this place, from 1, by the keys a user would press: Down as

@@ -43,13 +43,17 @@ TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
     int defaults = 0;
     for (const auto& control : design.controls) defaults += control.isDefault ? 1 : 0;
     EXPECT_LE(defaults, 1);
-    // A control drawn by its container gets no mouse of its own: nothing may
-    // wait for its clicks, pointer or tip.
+    // A control drawn by its container has no window to hold a tip, a pointer,
+    // the focus or other controls: a label, or a picture that holds nothing.
     for (const auto& control : design.controls) {
         if (!control.windowless) continue;
         const std::string name(control.name.begin(), control.name.end());
-        EXPECT_EQ(control.kind, ControlKind::Label) << name;
+        EXPECT_TRUE(control.kind == ControlKind::Label || control.kind == ControlKind::PictureBox ||
+                    control.kind == ControlKind::Image)
+            << name;
         EXPECT_TRUE(control.page.empty() && control.tooltip.empty() && control.pointer == Pointer::Default) << name;
+        EXPECT_FALSE(TakesFocus(control)) << name;
+        for (const auto& inside : design.controls) EXPECT_NE(inside.container, control.id) << name;
     }
 }
 
