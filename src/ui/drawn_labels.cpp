@@ -66,7 +66,7 @@ void DesignedWindow::PaintLabels(HWND area, HDC dc) const {
 
 // With the colours the window answers a static control: its own back colour,
 // or, for one that is transparent or has none, the container's background.
-// A picture as its own window paints itself.
+// A picture is painted as its window painted itself.
 void DesignedWindow::PaintLabel(const Built& built, HDC dc) const {
     if (built.picture) {
         built.picture->PaintPicture(dc, LabelRect(built), built.back ? built.back : ContainerBrush(built));
