@@ -139,45 +139,29 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return Route(
-            child, [&](const AccessibleLabel&) { return NoText(value); },
-            [&](VARIANT id) { return standard_->get_accValue(id, value); });
+        return TextLabelsLack(child, value, &IAccessible::get_accValue);
     }
 
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return Route(
-            child, [&](const AccessibleLabel&) { return NoText(description); },
-            [&](VARIANT id) { return standard_->get_accDescription(id, description); });
+        return TextLabelsLack(child, description, &IAccessible::get_accDescription);
     }
 
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!role) return E_POINTER;
-        role->vt = VT_EMPTY;
-        return Route(
-            child,
-            [&](const AccessibleLabel& label) {
-                SetId(*role, label.picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT);
-                return S_OK;
-            },
-            [&](VARIANT id) { return standard_->get_accRole(id, role); });
+        return NumberOrStandard(
+            child, role,
+            [](const AccessibleLabel& label) { return label.picture ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT; },
+            &IAccessible::get_accRole);
     }
 
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        if (!state) return E_POINTER;
-        state->vt = VT_EMPTY;
-        return Route(
-            child,
-            [&](const AccessibleLabel& label) {
-                SetId(*state, STATE_SYSTEM_READONLY | (label.shown ? 0 : STATE_SYSTEM_INVISIBLE));
-                return S_OK;
-            },
-            [&](VARIANT id) { return standard_->get_accState(id, state); });
+        return NumberOrStandard(
+            child, state,
+            [](const AccessibleLabel& label) { return STATE_SYSTEM_READONLY | (label.shown ? 0 : STATE_SYSTEM_INVISIBLE); },
+            &IAccessible::get_accState);
     }
 
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return Route(
-            child, [&](const AccessibleLabel&) { return NoText(help); },
-            [&](VARIANT id) { return standard_->get_accHelp(id, help); });
+        return TextLabelsLack(child, help, &IAccessible::get_accHelp);
     }
 
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
@@ -189,15 +173,11 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return Route(
-            child, [&](const AccessibleLabel&) { return NoText(shortcut); },
-            [&](VARIANT id) { return standard_->get_accKeyboardShortcut(id, shortcut); });
+        return TextLabelsLack(child, shortcut, &IAccessible::get_accKeyboardShortcut);
     }
 
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return Route(
-            child, [&](const AccessibleLabel&) { return NoText(action); },
-            [&](VARIANT id) { return standard_->get_accDefaultAction(id, action); });
+        return TextLabelsLack(child, action, &IAccessible::get_accDefaultAction);
     }
 
     // A label never has the focus or the selection: both are the standard object's.
@@ -325,6 +305,31 @@ private:
         VARIANT id;
         SetId(id, child.lVal == CHILDID_SELF ? CHILDID_SELF : child.lVal - count);
         return onStandard(id);
+    }
+
+    // A text that no label has (a value, a help text, ...): the standard
+    // object's for itself and its own children.
+    using TextGetter = HRESULT(STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+    HRESULT TextLabelsLack(const VARIANT& child, BSTR* text, TextGetter get) const {
+        return Route(
+            child, [&](const AccessibleLabel&) { return NoText(text); },
+            [&](VARIANT id) { return (standard_.get()->*get)(id, text); });
+    }
+
+    // A number a label answers with (its role, its state); the standard
+    // object's for itself and its own children.
+    using NumberGetter = HRESULT(STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
+    template <typename OfLabel>
+    HRESULT NumberOrStandard(const VARIANT& child, VARIANT* number, OfLabel ofLabel, NumberGetter get) const {
+        if (!number) return E_POINTER;
+        number->vt = VT_EMPTY;
+        return Route(
+            child,
+            [&](const AccessibleLabel& label) {
+                SetId(*number, ofLabel(label));
+                return S_OK;
+            },
+            [&](VARIANT id) { return (standard_.get()->*get)(id, number); });
     }
 
     // A VARIANT that the standard object fills, its child ids moved past the labels.

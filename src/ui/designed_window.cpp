@@ -374,15 +374,13 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
         movedBeforeMade_.emplace_back(id, place);
         return;
     }
+    if (!built->hwnd) InvalidateLabel(*built);  // where it was
+    built->place.left = leftTwips;
+    built->place.top = topTwips;
     if (!built->hwnd) {
-        InvalidateLabel(*built);
-        built->place.left = leftTwips;
-        built->place.top = topTwips;
         InvalidateLabel(*built);
         return;
     }
-    built->place.left = leftTwips;
-    built->place.top = topTwips;
     ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

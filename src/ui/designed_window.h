@@ -146,6 +146,8 @@ private:
     bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     std::vector<AccessibleLabel> AccessibleLabels(HWND area) const override;
     bool HoldsWindowless(HWND area) const;
+    // Whether the control has no window and `area` draws it.
+    static bool DrawnIn(const Built& built, HWND area);
     void Paint(HDC dc) { PaintLabels(hwnd_, dc); }
     // The mouse on a control, or on a label drawn in `window`, its container.
     bool MouseBeforeDefault(const Built& built, HWND window, UINT message, LPARAM lParam);

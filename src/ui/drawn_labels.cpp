@@ -52,16 +52,18 @@ void DesignedWindow::InvalidateLabel(const Built& built) const {
     ::InvalidateRect(built.container, &place, TRUE);
 }
 
+bool DesignedWindow::DrawnIn(const Built& built, HWND area) { return !built.hwnd && built.container == area; }
+
 bool DesignedWindow::HoldsWindowless(HWND area) const {
     for (const Built& built : controls_)
-        if (!built.hwnd && built.container == area) return true;
+        if (DrawnIn(built, area)) return true;
     return false;
 }
 
 // Backwards: where labels overlap, the one made first lies on top, as their windows would.
 void DesignedWindow::PaintLabels(HWND area, HDC dc) const {
     for (auto built = controls_.rbegin(); built != controls_.rend(); ++built)
-        if (!built->hwnd && built->container == area && built->shown) PaintLabel(*built, dc);
+        if (DrawnIn(*built, area) && built->shown) PaintLabel(*built, dc);
 }
 
 // With the colours the window answers a static control: its own back colour,
@@ -96,7 +98,7 @@ std::vector<AccessibleLabel> DesignedWindow::AccessibleLabels(HWND area) const {
     std::vector<AccessibleLabel> labels;
     const bool areaShown = ::IsWindowVisible(area) != FALSE;
     for (const Built& built : controls_) {
-        if (built.hwnd || built.container != area) continue;
+        if (!DrawnIn(built, area)) continue;
         RECT screen = LabelRect(built);
         ::MapWindowPoints(area, nullptr, reinterpret_cast<POINT*>(&screen), 2);
         // A picture is named by its caption as it stands; a label by what it shows.

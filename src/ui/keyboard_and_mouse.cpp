@@ -204,8 +204,11 @@ bool DesignedWindow::MouseBeforeDefault(const Built& built, HWND window, UINT me
 
 // The label the container has the mouse captured for (none when the
 // container has it for itself), else the one under the pointer, the one
-// made first on top as their windows would lie.
+// made first on top as their windows would lie. Only a container that draws
+// something asks who has the mouse: under Wine each question is a round trip
+// to the window system, at every move of the mouse.
 bool DesignedWindow::LabelMouse(HWND area, UINT message, LPARAM lParam) {
+    if (!HoldsWindowless(area)) return false;
     const Built* label = nullptr;
     if (::GetCapture() == area) label = mouseLabel_ ? FindId(mouseLabel_) : nullptr;
     else label = LabelAt(area, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
@@ -216,7 +219,7 @@ bool DesignedWindow::LabelMouse(HWND area, UINT message, LPARAM lParam) {
 
 const DesignedWindow::Built* DesignedWindow::LabelAt(HWND area, POINT client) const {
     for (const Built& built : controls_) {
-        if (built.hwnd || built.container != area || !built.shown) continue;
+        if (!DrawnIn(built, area) || !built.shown) continue;
         const RECT place = LabelRect(built);
         if (::PtInRect(&place, client)) return &built;
     }
