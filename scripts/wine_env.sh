@@ -29,6 +29,15 @@ tolvaro_boot_prefix() {
   cp -n /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 }
 
+# tolvaro_own_profile_folders: the profile's folders of $WINEPREFIX (Desktop,
+# Documents and the like, which Wine links to the home folder) become real
+# folders of the prefix, so that what a program writes there stays inside it.
+tolvaro_own_profile_folders() {
+  for tolvaro_link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$tolvaro_link" ]; then rm "$tolvaro_link"; mkdir "$tolvaro_link"; fi
+  done
+}
+
 # tolvaro_reexec_in_xvfb SIZE COMMAND...: runs COMMAND (the calling script
 # again) on an Xvfb screen of SIZE ("1280x1024") in its place, unless this
 # already is that run.

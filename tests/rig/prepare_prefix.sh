@@ -21,11 +21,8 @@ place_fake() {
 # set_up_rig SYSTEM_FOLDER...: the rig in $WINEPREFIX, the fake tools in each
 # system folder given.
 set_up_rig() {
-  # The profile's folders as real folders of the prefix: Wine links Desktop, Documents
-  # and the like to the home folder, and a test that writes on the desktop stays inside.
-  for link in "$WINEPREFIX"/drive_c/users/*/*; do
-    if [ -L "$link" ]; then rm "$link"; mkdir "$link"; fi
-  done
+  # A test that writes on the desktop stays inside the prefix.
+  tolvaro_own_profile_folders
 
   local rigdir=$WINEPREFIX/drive_c/tolvaro-rig folder tool
   mkdir -p "$rigdir/logs" "$rigdir/work"
