@@ -1,5 +1,7 @@
 #include "engine/lists.h"
 
+#include <string_view>
+
 #include "platform/text.h"
 
 namespace tolvaro::engine {
@@ -98,6 +100,15 @@ std::wstring LogFileOf(const std::wstring& entry) {
     const auto open = entry.rfind(L" \"", entry.size() - 2);
     if (open == std::wstring::npos) return {};
     return entry.substr(open + 2, entry.size() - open - 3);
+}
+
+ResetAtRestart CompletedAtRestart(const std::wstring& entry) {
+    const std::wstring_view line = entry;
+    if (line.starts_with(L"netsh winsock reset")) return ResetAtRestart::Winsock;
+    for (const wchar_t* ip : {L"netsh int ip reset", L"netsh interface ip reset", L"netsh interface ipv4 reset",
+                              L"netsh interface ipv6 reset"})
+        if (line.starts_with(ip)) return ResetAtRestart::Ip;
+    return ResetAtRestart::None;
 }
 
 EntryList BuildRestartServiceList() {

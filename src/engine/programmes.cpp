@@ -1,5 +1,7 @@
 #include "engine/programmes.h"
 
+#include <vector>
+
 #include "engine/lists.h"
 #include "platform/text.h"
 
@@ -43,14 +45,33 @@ void RunCommands(EngineContext& ctx, const EntryList& commands, RunReport& repor
     }
 }
 
-void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList& services,
-                    RunReport& report) {
+// The starts whose services were still starting when looked at, by their place in the report.
+using StillStartingSteps = std::vector<std::size_t>;
+
+void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList& services, RunReport& report,
+                    StillStartingSteps& starting) {
     const bool stop = request == ServiceRequest::Stop;
     for (const auto& name : services) {
-        report.steps.push_back(stop ? StopServiceByName(ctx, name) : StartServiceByName(ctx, name));
+        StepOutcome step = stop ? StopServiceByName(ctx, name) : StartServiceByName(ctx, name);
         PauseWithEvents(ctx.pause, kServicePauseMs);
+        // The pause gave the service its time: its state now says whether the request took.
+        if (WorthReadingState(step)) {
+            const ServiceStateRead read = ctx.services.ReadState(name);
+            if (StillStarting(step, read)) starting.push_back(report.steps.size());
+            step = ConfirmedOutcome(step, read);
+        }
+        report.steps.push_back(std::move(step));
         Report(ctx, stop ? kStopped : kStarted, name);
         StepEnded(ctx, report);
+    }
+}
+
+// One more look, without waiting, at the services that were still starting.
+void LookAgainAtStarting(EngineContext& ctx, RunReport& report, const StillStartingSteps& starting) {
+    for (const std::size_t place : starting) {
+        StepOutcome& step = report.steps[place];
+        step = ConfirmedOutcome(step, ctx.services.ReadState(step.subject));
+        if (ctx.progress && IsFailure(step.result)) ctx.progress->StepRevised(step);
     }
 }
 
@@ -136,8 +157,10 @@ RunReport RestartNetworkServices(EngineContext& ctx) {
     RunReport report;
     const EntryList services = BuildRestartServiceList();
     const ProgressScope progress(ctx, 2 * services.size());
-    SendToServices(ctx, ServiceRequest::Stop, services, report);
-    SendToServices(ctx, ServiceRequest::Start, services, report);
+    StillStartingSteps starting;
+    SendToServices(ctx, ServiceRequest::Stop, services, report, starting);
+    SendToServices(ctx, ServiceRequest::Start, services, report, starting);
+    LookAgainAtStarting(ctx, report, starting);
     return report;
 }
 
@@ -148,9 +171,11 @@ RunReport RunFullReset(EngineContext& ctx, ILogOffOffer& logOff) {
     {
         // The steps are over when the log-off is offered.
         const ProgressScope progress(ctx, 2 * services.size() + commands.size());
-        SendToServices(ctx, ServiceRequest::Stop, services, report);
+        StillStartingSteps starting;
+        SendToServices(ctx, ServiceRequest::Stop, services, report, starting);
         RunCommands(ctx, commands, report);
-        SendToServices(ctx, ServiceRequest::Start, services, report);
+        SendToServices(ctx, ServiceRequest::Start, services, report, starting);
+        LookAgainAtStarting(ctx, report, starting);
     }
     logOff.OfferLogOff();
     return report;

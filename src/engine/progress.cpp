@@ -15,6 +15,12 @@ void ProgressAccount::StepEnded(const StepOutcome& step) {
     Show();
 }
 
+void ProgressAccount::StepRevised(const StepOutcome& step) {
+    if (running_.empty() || !IsFailure(step.result)) return;
+    running_.back().failed = true;
+    Show();
+}
+
 void ProgressAccount::ProgrammeEnded() {
     if (running_.empty()) return;
     running_.pop_back();

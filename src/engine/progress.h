@@ -15,6 +15,8 @@ public:
     virtual ~IProgressObserver() = default;
     virtual void ProgrammeStarted(std::size_t totalSteps) = 0;
     virtual void StepEnded(const StepOutcome& step) = 0;
+    // A step that ended earlier, found failed when looked at once more before the programme's end.
+    virtual void StepRevised(const StepOutcome& step) = 0;
     virtual void ProgrammeEnded() = 0;
 };
 
@@ -41,6 +43,7 @@ public:
     void ProgrammeStarted(std::size_t totalSteps) override;
     // From the first failed step on, the programme shows the error state.
     void StepEnded(const StepOutcome& step) override;
+    void StepRevised(const StepOutcome& step) override;
     void ProgrammeEnded() override;
     ProgressView Current() const;
 

@@ -46,6 +46,9 @@ std::wstring DescribeResult(const StepOutcome& step) {
         case StepResult::LogInTheWay:
             return step.code == 0 ? std::wstring(L"not run: a folder has the name of its log")
                                   : L"not run: its log could not be cleared (error " + code + L")";
+        case StepResult::StillStopping: return L"still stopping";
+        case StepResult::NotStopped: return L"did not stop";
+        case StepResult::DidNotKeepRunning: return L"did not keep running (exit code " + code + L")";
     }
     return L"error " + code;
 }
@@ -90,6 +93,31 @@ StepOutcome ServiceOutcome(ServiceRequest request, std::wstring name, const Serv
         default: step.result = StepResult::Refused; break;
     }
     return step;
+}
+
+bool WorthReadingState(const StepOutcome& step) {
+    const bool service = step.kind == StepKind::StopService || step.kind == StepKind::StartService;
+    return service && (step.result == StepResult::Done || step.result == StepResult::AlreadyInState);
+}
+
+StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& read) {
+    if (!read.read || !WorthReadingState(step)) return step;
+    StepOutcome confirmed = step;
+    if (step.kind == StepKind::StopService) {
+        if (read.state == ServiceState::StopPending) confirmed.result = StepResult::StillStopping;
+        else if (read.state != ServiceState::Stopped) confirmed.result = StepResult::NotStopped;
+    } else if (read.state == ServiceState::Stopped || read.state == ServiceState::StopPending) {
+        // Running or starting at that moment is done; stopped again, or on its way there, is not.
+        confirmed.result = StepResult::DidNotKeepRunning;
+        confirmed.code =
+            read.exitCode == win_error::kServiceSpecificError ? read.specificExitCode : read.exitCode;
+    }
+    return confirmed;
+}
+
+bool StillStarting(const StepOutcome& step, const ServiceStateRead& read) {
+    return step.kind == StepKind::StartService && WorthReadingState(step) && read.read &&
+           read.state == ServiceState::StartPending;
 }
 
 std::size_t RunReport::FailedCount() const {

@@ -27,6 +27,9 @@ enum class StepResult {
     NotWritten,         // the snapshot's file could not be made anew
     WroteNothing,       // the snapshot's tool ended without a word
     LogInTheWay,        // not run: its log's name is taken by a folder or a link that stays
+    StillStopping,      // stop accepted, but the service had not stopped when it was looked at
+    NotStopped,         // stop accepted, yet the service was running again when it was looked at
+    DidNotKeepRunning,  // start accepted, yet the service had stopped again; code: its exit code
 };
 
 struct StepOutcome {
@@ -44,6 +47,15 @@ std::wstring DescribeResult(const StepOutcome& step);
 
 StepOutcome CommandOutcome(StepKind kind, std::wstring subject, const ProcessResult& process);
 StepOutcome ServiceOutcome(ServiceRequest request, std::wstring name, const ServiceCallResult& call);
+
+// Whether the service's state says more about the step than its request did:
+// only for a request accepted, or one that found the service as asked.
+bool WorthReadingState(const StepOutcome& step);
+// The step as the service's state, read after its pause, confirms or denies it. A
+// state that could not be read leaves it as the request made it.
+StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& read);
+// A start confirmed while the service was still starting: looked at once more at the end.
+bool StillStarting(const StepOutcome& step, const ServiceStateRead& read);
 
 struct RunReport {
     std::vector<StepOutcome> steps;

@@ -15,6 +15,8 @@ inline constexpr std::size_t kFailuresNamed = 5;
 // not read as done. Steps that do not apply to this Windows (a tool or service
 // it does not have) are counted apart and alone add nothing, unless no step
 // could run at all: then the message says so, and that nothing was changed.
+// Both counts are of all the programme's steps. Where a Winsock or IP reset ran
+// without error, a line says that Windows completes it only when it restarts.
 // A run the user stopped before the first reset has kResetStopped alone.
 std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated);
 

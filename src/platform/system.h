@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kServiceDisabled = 1058;
 inline constexpr std::uint32_t kServiceDoesNotExist = 1060;
 inline constexpr std::uint32_t kServiceCannotAcceptControl = 1061;
 inline constexpr std::uint32_t kServiceNotActive = 1062;
+inline constexpr std::uint32_t kServiceSpecificError = 1066;
 inline constexpr std::uint32_t kServiceMarkedForDelete = 1072;
 }  // namespace win_error
 
@@ -73,10 +74,31 @@ struct ServiceCallResult {
     std::uint32_t error = 0;  // 0 when the request was accepted
 };
 
+// A service's current state, numbered as Windows numbers them.
+enum class ServiceState : std::uint32_t {
+    Stopped = 1,
+    StartPending = 2,
+    StopPending = 3,
+    Running = 4,
+    ContinuePending = 5,
+    PausePending = 6,
+    Paused = 7,
+};
+
+struct ServiceStateRead {
+    bool read = false;
+    std::uint32_t error = 0;  // why it could not be read
+    ServiceState state = ServiceState::Stopped;
+    std::uint32_t exitCode = 0;         // Windows' code of its last stop
+    std::uint32_t specificExitCode = 0; // the service's own, where exitCode is kServiceSpecificError
+};
+
 class IServiceManager {
 public:
     virtual ~IServiceManager() = default;
     virtual ServiceCallResult Send(ServiceRequest request, const std::wstring& serviceName) = 0;
+    // What state the service is in now; not read (and the failure traced) where Windows refuses.
+    virtual ServiceStateRead ReadState(const std::wstring& serviceName) = 0;
 };
 
 // The clock and event loop behind the paced pause.

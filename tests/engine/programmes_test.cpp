@@ -29,6 +29,8 @@ public:
     std::uint32_t now = 1000;
     std::map<std::wstring, ProcessResult> processes;    // by command line
     std::map<std::wstring, ServiceCallResult> services;  // by "stop Dhcp", "start Dhcp"
+    // The states each read after that request finds, in turn; otherwise stopped after a stop, running after a start.
+    std::map<std::wstring, std::vector<ServiceStateRead>> states;
     std::map<std::wstring, ProcessResult> launches;     // by file
     std::map<std::wstring, NameClearance> names;        // by path
     ToolOutputRun snapshot{NameState::Clear, 0, {true, 0, 0, false}, 120, L""};
@@ -56,7 +58,19 @@ public:
     ServiceCallResult Send(ServiceRequest request, const std::wstring& name) override {
         const std::wstring call = (request == ServiceRequest::Stop ? L"stop " : L"start ") + name;
         Add(call);
+        lastRequest_[name] = call;
         return Outcome(services, call, ServiceCallResult{true, 0});
+    }
+    ServiceStateRead ReadState(const std::wstring& name) override {
+        Add(L"state " + name);
+        const std::wstring& after = lastRequest_[name];
+        if (auto found = states.find(after); found != states.end() && !found->second.empty()) {
+            const ServiceStateRead read = found->second.front();
+            found->second.erase(found->second.begin());
+            return read;
+        }
+        const bool stopped = after.rfind(L"stop ", 0) == 0;
+        return {true, 0, stopped ? ServiceState::Stopped : ServiceState::Running, 0, 0};
     }
     std::uint32_t TickCount() override { return now; }
     void HandlePendingEvents() override {
@@ -96,6 +110,7 @@ private:
     void Add(std::wstring entry) { log.push_back(std::move(entry)); }
     int pausesBegun_ = 0;
     bool quit_ = false;
+    std::map<std::wstring, std::wstring> lastRequest_;  // by service name
 };
 
 std::vector<std::wstring> ExpectedServiceSteps(const EntryList& services, const wchar_t* verb, const wchar_t* text) {
@@ -103,6 +118,7 @@ std::vector<std::wstring> ExpectedServiceSteps(const EntryList& services, const 
     for (const auto& name : services) {
         steps.push_back(std::wstring(verb) + name);
         steps.push_back(L"pause 500");
+        steps.push_back(L"state " + name);
         steps.push_back(std::wstring(text) + name);
     }
     return steps;
@@ -146,6 +162,23 @@ std::vector<std::wstring> FullResetLog() {
                   ExpectedCommandSteps(BuildFullCommandList(kFolder)),
                   ExpectedServiceSteps(services, L"start ", L"status Start Services : "),
                   std::vector<std::wstring>{L"logoff?"});
+}
+
+// The log without the state read that follows each of these requests (a refused request is not confirmed).
+std::vector<std::wstring> WithoutReadsAfter(std::vector<std::wstring> log, const std::wstring& request) {
+    const std::wstring read = L"state " + request.substr(request.find(L' ') + 1);
+    for (auto at = log.begin(); (at = std::find(at, log.end(), request)) != log.end();) {
+        at = std::find(at, log.end(), read);
+        if (at != log.end()) at = log.erase(at);
+    }
+    return log;
+}
+
+// The log with one more read of the service, at the end of the programme (before the log-off offer).
+std::vector<std::wstring> WithLastLookAt(std::vector<std::wstring> log, const std::wstring& name) {
+    const bool full = !log.empty() && log.back() == L"logoff?";
+    log.insert(full ? log.end() - 1 : log.end(), L"state " + name);
+    return log;
 }
 
 // The steps that did not simply succeed, as "subject: reason".
@@ -199,7 +232,7 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
     const auto restart = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RestartNetworkServices(ctx); };
     const auto full = [](RecordingSystem& sys) { auto ctx = sys.Context(); return RunFullReset(ctx, sys); };
     Log quitInFourthPause = ServiceRestartLog();
-    quitInFourthPause.insert(quitInFourthPause.begin() + 3 * 3 + 1, L"quit");
+    quitInFourthPause.insert(quitInFourthPause.begin() + 3 * 4 + 1, L"quit");
     const std::wstring log = kFolder + L"\\RESETIP.LOG";
     Log logInTheWay = ResetCommandsLog();
     logInTheWay.erase(std::find(logInTheWay.begin(), logInTheWay.end(), L"clear " + log) + 1);
@@ -210,7 +243,7 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
          logInTheWay, {L"netsh interface ip reset \"" + log + L"\": not run: a folder has the name of its log"}},
         {"a stop refused in the middle of the list: still paced, the starts still follow",
          restart, [](RecordingSystem& sys) { sys.services[L"stop Dhcp"] = {true, win_error::kAccessDenied}; },
-         ServiceRestartLog(), {L"Dhcp: access denied"}},
+         WithoutReadsAfter(ServiceRestartLog(), L"stop Dhcp"), {L"Dhcp: access denied"}},
         {"a quit met during a pause: the pause lasts its time and the programme goes on",
          restart, [](RecordingSystem& sys) { sys.quitInPause = 3; },
          quitInFourthPause, {}},
@@ -220,9 +253,40 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
              sys.services[L"start TapiSrv"] = {true, win_error::kServiceDisabled};
              sys.services[L"stop Messenger"] = {true, win_error::kServiceDoesNotExist};
          },
-         FullResetLog(),
+         WithoutReadsAfter(WithoutReadsAfter(FullResetLog(), L"stop Messenger"), L"start TapiSrv"),
          {L"Messenger: not installed", L"netsh winsock reset: exit code 1", L"TapiSrv: disabled",
           L"TapiSrv: disabled"}},
+        {"a service that stopped again after its start, with its own exit code",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"start Netman"] = {{true, 0, ServiceState::Stopped, win_error::kServiceSpecificError, 42}};
+         },
+         ServiceRestartLog(), {L"Netman: did not keep running (exit code 42)"}},
+        {"a service still stopping when looked at",
+         restart, [](RecordingSystem& sys) { sys.states[L"stop Netman"] = {{true, 0, ServiceState::StopPending, 0, 0}}; },
+         ServiceRestartLog(), {L"Netman: still stopping"}},
+        {"a state that cannot be read: the step as its request made it",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"stop Netman"] = {{false, win_error::kAccessDenied}};
+             sys.states[L"start Netman"] = {{false, win_error::kAccessDenied}};
+         },
+         ServiceRestartLog(), {}},
+        {"a service still starting: looked at once more at the end, and stopped by then",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"start TapiSrv"] = {{true, 0, ServiceState::StartPending, 0, 0},
+                                             {true, 0, ServiceState::Stopped, 1067, 0}};
+         },
+         WithLastLookAt(ServiceRestartLog(), L"TapiSrv"), {L"TapiSrv: did not keep running (exit code 1067)"}},
+        {"a service still starting that runs at the end",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"start TapiSrv"] = {{true, 0, ServiceState::StartPending, 0, 0}};
+         },
+         WithLastLookAt(ServiceRestartLog(), L"TapiSrv"), {}},
+        {"the full programme looks again before it offers the log-off",
+         full, [](RecordingSystem& sys) {
+             sys.states[L"start PlugPlay"] = {{true, 0, ServiceState::StartPending, 0, 0},
+                                              {true, 0, ServiceState::Stopped, win_error::kServiceSpecificError, 3}};
+         },
+         WithLastLookAt(FullResetLog(), L"PlugPlay"), {L"PlugPlay: did not keep running (exit code 3)"}},
     };
     for (const auto& c : cases) {
         RecordingSystem sys;

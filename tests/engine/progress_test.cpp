@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +39,23 @@ public:
     bool ResetWithoutSnapshot(const std::wstring&) override { return true; }
     ServiceCallResult Send(ServiceRequest request, const std::wstring& name) override {
         const std::wstring call = (request == ServiceRequest::Stop ? L"stop " : L"start ") + name;
+        lastRequest_[name] = call;
         return {true, failing.count(call) ? win_error::kAccessDenied : 0};
+    }
+    // What the reads after a request find, in turn ("start Dhcp"); otherwise the state it asked for.
+    std::map<std::wstring, std::vector<ServiceState>> states;
+    ServiceStateRead ReadState(const std::wstring& name) override {
+        const std::wstring& after = lastRequest_[name];
+        auto& queued = states[after];
+        const bool stop = after.rfind(L"stop ", 0) == 0;
+        ServiceState state = stop                                 ? ServiceState::Stopped
+                             : failing.count(L"died " + name) != 0 ? ServiceState::Stopped
+                                                                   : ServiceState::Running;
+        if (!queued.empty()) {
+            state = queued.front();
+            queued.erase(queued.begin());
+        }
+        return {true, 0, state, 0, 0};
     }
     std::uint32_t TickCount() override { return now_; }
     void HandlePendingEvents() override {
@@ -55,6 +72,7 @@ public:
 private:
     std::uint32_t now_ = 0;
     int pauses_ = 0;
+    std::map<std::wstring, std::wstring> lastRequest_;
 };
 
 class Display final : public IProgressDisplay {
@@ -138,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"ServicesClean", Programme::Services, {}, 40, 0},
         ProgressCase{"ServicesStartRefused", Programme::Services, {L"start Dhcp"}, 40,
                      kServices + Place(BuildRestartServiceList(), L"Dhcp")},
+        // Started, but stopped again when looked at: from that step.
+        ProgressCase{"ServicesStartDidNotHold", Programme::Services, {L"died Dhcp"}, 40,
+                     kServices + Place(BuildRestartServiceList(), L"Dhcp")},
         // The stops, the commands, the starts.
         ProgressCase{"FullClean", Programme::Full, {}, 2 * kFullServices + BuildFullCommandList(kFolder).size(), 0},
         ProgressCase{"FullCommandFails", Programme::Full, {L"netsh int tcp set global rss=default"},
@@ -146,6 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"FullFirstStopRefused", Programme::Full, {L"stop " + BuildFullServiceList().front()},
                      2 * kFullServices + BuildFullCommandList(kFolder).size(), 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A start that held when first looked at but not at the programme's end: the error state from then on.
+TEST(Progress, AServiceFoundStoppedAtTheLastLookShowsTheErrorBeforeTheProgressGoes) {
+    for (const Programme programme : {Programme::Services, Programme::Full}) {
+        ProgrammeRun run;
+        // The full programme starts TapiSrv twice; the second start finds it running.
+        run.system.states[L"start TapiSrv"] = {ServiceState::StartPending, ServiceState::Stopped};
+        if (programme == Programme::Full)
+            run.system.states[L"start TapiSrv"].insert(run.system.states[L"start TapiSrv"].begin() + 1,
+                                                       ServiceState::Running);
+        run.Start(programme);
+        const std::size_t total =
+            programme == Programme::Services ? 40 : 2 * kFullServices + BuildFullCommandList(kFolder).size();
+        std::vector<ProgressView> expected = Expected(total, 0);
+        expected.insert(expected.end() - 1, {ProgressState::Error, total, total});
+        EXPECT_EQ(run.display.shown, expected);
+    }
+}
 
 TEST(Progress, AProgrammeStartedDuringAPauseShowsItsOwnStepsThenTheOuterOnesResume) {
     ProgrammeRun run;

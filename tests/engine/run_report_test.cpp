@@ -48,6 +48,50 @@ TEST(RunReport, ServiceOutcomes) {
     }
 }
 
+// What a step comes to from its request's result and the service's state read after the pause.
+TEST(RunReport, ServiceStepsConfirmedByTheStateReadAfterTheirPause) {
+    using K = StepKind;
+    using R = StepResult;
+    using S = ServiceState;
+    const ServiceStateRead unread{false, win_error::kAccessDenied};
+    const auto state = [](S s, std::uint32_t exitCode = 0, std::uint32_t own = 0) {
+        return ServiceStateRead{true, 0, s, exitCode, own};
+    };
+    struct Case { K kind; R requested; std::uint32_t requestCode; ServiceStateRead read; R result; const wchar_t* text;
+                  bool lookAgain = false; };
+    const Case cases[] = {
+        {K::StopService, R::Done, 0, state(S::Stopped), R::Done, L"done"},
+        {K::StopService, R::Done, 0, state(S::StopPending), R::StillStopping, L"still stopping"},
+        {K::StopService, R::Done, 0, state(S::Running), R::NotStopped, L"did not stop"},
+        {K::StopService, R::AlreadyInState, 1062, state(S::Stopped), R::AlreadyInState, L"already stopped"},
+        {K::StopService, R::Done, 0, unread, R::Done, L"done"},
+        {K::StartService, R::Done, 0, state(S::Running), R::Done, L"done"},
+        {K::StartService, R::Done, 0, state(S::StartPending), R::Done, L"done", true},
+        {K::StartService, R::Done, 0, state(S::Stopped, win_error::kServiceSpecificError, 42), R::DidNotKeepRunning,
+         L"did not keep running (exit code 42)"},
+        {K::StartService, R::Done, 0, state(S::Stopped, 1067, 9), R::DidNotKeepRunning,
+         L"did not keep running (exit code 1067)"},
+        {K::StartService, R::Done, 0, state(S::StopPending, 0), R::DidNotKeepRunning,
+         L"did not keep running (exit code 0)"},
+        {K::StartService, R::AlreadyInState, 1056, state(S::Running), R::AlreadyInState, L"already running"},
+        {K::StartService, R::AlreadyInState, 1056, state(S::StartPending), R::AlreadyInState, L"already running",
+         true},
+        {K::StartService, R::Done, 0, unread, R::Done, L"done"},
+        // A refused request stays refused, whatever the state.
+        {K::StartService, R::Disabled, 1058, state(S::Stopped), R::Disabled, L"disabled"},
+        {K::StopService, R::AccessDenied, 5, state(S::Running), R::AccessDenied, L"access denied"},
+    };
+    for (const auto& c : cases) {
+        const StepOutcome requested{c.kind, L"TapiSrv", c.requested, c.requestCode};
+        const StepOutcome step = ConfirmedOutcome(requested, c.read);
+        EXPECT_EQ(step.result, c.result) << static_cast<int>(c.read.state);
+        EXPECT_EQ(DescribeResult(step), c.text);
+        EXPECT_EQ(StillStarting(requested, c.read), c.lookAgain) << DescribeResult(step).size();
+        EXPECT_EQ(WorthReadingState(requested), c.requested == R::Done || c.requested == R::AlreadyInState);
+    }
+    EXPECT_FALSE(WorthReadingState({K::Command, L"netsh winsock reset", R::Done, 0}));
+}
+
 TEST(RunReport, AbsentStepsAreCountedApartFromFailures) {
     RunReport report;
     report.steps = {

@@ -2,8 +2,12 @@
 // registers its test service as Netman and TapiSrv, which record each stop
 // and start; the programmes that walk the lists are run end to end by the
 // main window's tests.
+#include <functional>
+
 #include "engine_fixture.h"
+#include "main_window/result_text.h"
 #include "platform/win32/unique_handle.h"
+#include "rig/test_service_modes.h"
 
 namespace tolvaro::engine {
 namespace {
@@ -60,6 +64,87 @@ TEST_F(ServicesOnWine, ADisabledServiceIsReportedAsDisabled) {
     EXPECT_EQ(step.result, StepResult::Disabled);
     EXPECT_EQ(DescribeResult(step), L"disabled");
     EXPECT_EQ(ServiceRequestsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
+}
+
+// The test service's command line, which the services started from now on get: "" or " --dies 42".
+bool RunAs(const wchar_t* name, const std::wstring& arguments) {
+    win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
+    win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_CHANGE_CONFIG)};
+    const std::wstring path = std::wstring(TOLVARO_RIG_DIR) + L"\\test_service.exe" + arguments;
+    return service && ::ChangeServiceConfigW(service.get(), SERVICE_NO_CHANGE, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
+                                             path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+// Stops the service unless it is stopped, waits, and starts it again.
+bool Restart(const wchar_t* name) {
+    win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
+    win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_STOP)};
+    SERVICE_STATUS status{};
+    if (!service) return false;
+    ::ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
+    return rig::WaitForServiceState(name, SERVICE_STOPPED) && rig::EnsureServiceRunning(name);
+}
+
+class WatchedStatus final : public IStatusLine {
+public:
+    std::function<void(std::wstring_view)> seen;
+    void SetSubCaption(std::wstring_view text) override { seen(text); }
+};
+
+// The test service as failing ones are: Netman stops by itself right after its
+// start reported running, TapiSrv stays stop-pending until the test lets it go.
+class MisbehavingServices : public ServicesOnWine {
+protected:
+    void SetUp() override {
+        ServicesOnWine::SetUp();  // Netman runs as it always does
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(mayStop_);
+        ASSERT_TRUE(rig::EnsureServiceRunning(L"TapiSrv"));
+        ASSERT_TRUE(RunAs(L"TapiSrv", L" --lingers"));
+        ASSERT_TRUE(Restart(L"TapiSrv"));
+        ASSERT_TRUE(RunAs(L"Netman", L" --dies 42"));
+        mark_ = rig::Now();
+    }
+    void TearDown() override {
+        ::SetEvent(mayStop_.get());
+        for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
+            EXPECT_TRUE(RunAs(name, L"")) << rig::ToUtf8(name);
+            EXPECT_TRUE(Restart(name)) << rig::ToUtf8(name);
+        }
+    }
+    win32::UniqueHandle mayStop_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"TapiSrv").c_str())};
+};
+
+// Each step confirmed by the service's state after its pause, and the result message says which did not take.
+TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOneStillStopping) {
+    WatchedStatus watched;
+    // TapiSrv's stop has been looked at by the time its status shows: it may stop now, before its start.
+    watched.seen = [&](std::wstring_view text) {
+        if (text != L"Stop Services : TapiSrv") return;
+        ::SetEvent(mayStop_.get());
+        EXPECT_TRUE(rig::WaitForServiceState(L"TapiSrv", SERVICE_STOPPED));
+    };
+    EngineContext ctx{processes, services, pause, shell, watched, folder, win32::SystemFolder(), win32::ToolFolder()};
+    const RunReport report = RestartNetworkServices(ctx);
+    const std::wstring message =
+        main_window::ResultMessage(L"Windows Network Services had been restarted.", report, true);
+
+    struct Case { const wchar_t* step; const wchar_t* outcome; bool listed; };
+    const Case cases[] = {
+        {L"start Netman", L"did not keep running (exit code 42)", true},  // died
+        {L"stop TapiSrv", L"still stopping", true},
+        {L"start TapiSrv", L"done", false},                                // runs on
+    };
+    for (const auto& c : cases) {
+        std::wstring outcome = L"no such step";
+        for (const auto& step : report.steps)
+            if (main_window::StepLabel(step) == c.step) outcome = DescribeResult(step);
+        EXPECT_EQ(outcome, c.outcome) << rig::ToUtf8(c.step);
+        const std::wstring line = L"\n- " + std::wstring(c.step) + L": " + c.outcome + L"\n";
+        EXPECT_EQ(message.find(line) != std::wstring::npos, c.listed) << rig::ToUtf8(message);
+    }
+    EXPECT_EQ(ServiceRequestsSinceSetUp(), (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman",
+                                                                      L"died Netman", L"start TapiSrv"}));
 }
 
 }  // namespace

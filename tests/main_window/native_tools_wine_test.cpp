@@ -22,7 +22,7 @@ TEST_F(On64BitWindows, TheResetCommandsRunTheToolsOfTheNativeSystemFolder) {
     ASSERT_TRUE(run.Answer(*question, IDYES));
     const auto result = NextBox(kProgrammeTimeoutMs);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->text, L"Windows Network Reset Tools done") << Describe(*result);
+    EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes) << Describe(*result);
 
     std::vector<std::wstring> expected, ran;
     for (const auto& entry : engine::BuildResetCommandList(folder))

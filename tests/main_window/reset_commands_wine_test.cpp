@@ -16,7 +16,7 @@ namespace {
 struct ResetCase {
     const char* name;
     const wchar_t* failing;  // the fake tools fail on command lines that hold this
-    const wchar_t* message;
+    std::wstring message;
 };
 
 void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
@@ -73,10 +73,12 @@ TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, ResetCommandsAnsweredYes,
     ::testing::Values(
-        ResetCase{"Clean", L"", L"Windows Network Reset Tools done"},
+        ResetCase{"Clean", L"", L"Windows Network Reset Tools done" + kRestartCompletes},
         ResetCase{"WinsockFails", L"winsock",
-                  L"Windows Network Reset Tools done\n\n2 of 31 steps failed:\n- netsh winsock reset: exit code 7\n"
-                  L"- netsh winsock reset catalog: exit code 7\n1 step skipped: not on this Windows."}),
+                  L"Windows Network Reset Tools done\nWindows completes the IP reset when it restarts: please restart "
+                  L"your machine (logging off is not enough).\n\n2 of 32 steps failed:\n"
+                  L"- netsh winsock reset: exit code 7\n- netsh winsock reset catalog: exit code 7\n"
+                  L"1 of 32 skipped: not on this Windows."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The snapshot's file held open by another program: asked before any reset.
@@ -108,8 +110,9 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
     if (yes) {
-        EXPECT_EQ(result->text, L"Windows Network Reset Tools done\n\n1 of 31 steps failed:\n- saving ipconfig /all: "
-                                L"its file could not be written (error 32)\n1 step skipped: not on this Windows.");
+        EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes +
+                                    L"\n\n1 of 32 steps failed:\n- saving ipconfig /all: its file could not be "
+                                    L"written (error 32)\n1 of 32 skipped: not on this Windows.");
     } else {
         EXPECT_EQ(result->text, L"Reset stopped before it began: the current network settings could not be saved. "
                                 L"Nothing was changed.");

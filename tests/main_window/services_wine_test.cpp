@@ -40,6 +40,8 @@ TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsFor
     ASSERT_TRUE(result);
     const std::wstring& text = result->text;
     EXPECT_EQ(text.substr(0, text.find(L'\n')), L"Success Executed all network reset command and services");
+    // Its Winsock and IP resets ran: a restart completes them, which the log-off does not.
+    EXPECT_NE(text.find(kRestartCompletes + L"\n\n"), std::wstring::npos) << rig::ToUtf8(text);
     EXPECT_NE(text.find(L"\n- netsh advfirewall reset: exit code 7\n"), std::wstring::npos) << rig::ToUtf8(text);
     EXPECT_NE(text.find(L"\n- netsh advfirewall reset set allprofiles state ON: exit code 7\n"), std::wstring::npos)
         << rig::ToUtf8(text);

@@ -114,7 +114,7 @@ TEST_F(TaskbarProgressTest, TheServicesProgrammeRisesToItsTotalAndClearsBeforeIt
     const std::size_t lanman =
         std::find(services.begin(), services.end(), L"LanmanServer") - services.begin() + 1;
     EXPECT_EQ(Calls(), Expected(2 * services.size(), services.size() + lanman));
-    EXPECT_NE(result->text.find(L"\n1 of 12 steps failed:\n- start LanmanServer: disabled\n"), std::wstring::npos)
+    EXPECT_NE(result->text.find(L"\n1 of 40 steps failed:\n- start LanmanServer: disabled\n"), std::wstring::npos)
         << rig::ToUtf8(result->text);
     ASSERT_TRUE(run.Answer(*result, IDOK));
     ASSERT_TRUE(TestServicesRunning());
@@ -167,7 +167,7 @@ TEST_F(TaskbarProgressTest, AFailingToolTurnsTheResetProgrammesProgressToTheErro
 TEST_F(TaskbarProgressTest, WithoutTheTaskbarListTheProgrammeRunsAndReportsAsBefore) {
     const auto result = RunCommand(L"Run Reset Command ONLY");
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->text, L"Windows Network Reset Tools done");
+    EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes);
     EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
     EXPECT_EQ(run.StatusText(), L" Executed : ipconfig /registerdns");
     ASSERT_TRUE(run.Answer(*result, IDOK));

@@ -13,6 +13,11 @@ namespace tolvaro::main_window {
 
 inline constexpr DWORD kProgrammeTimeoutMs = 150000;
 
+// The result message's line after a run whose Winsock and IP resets all ran without error.
+inline const std::wstring kRestartCompletes =
+    L"\nWindows completes the Winsock and IP resets when it restarts: please restart your machine (logging off is "
+    L"not enough).";
+
 class TolvaroTest : public rig::ProgramTest {
 protected:
     TolvaroTest() : ProgramTest(L"main-window") {}

@@ -185,6 +185,26 @@ ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstrin
     return {true, ok ? 0u : ::GetLastError()};
 }
 
+ServiceStateRead ServiceManager::ReadState(const std::wstring& serviceName) {
+    // Opened anew with the one right the read needs: no handle is held across the pause
+    // before it, in which a click may start a programme of its own.
+    const auto failed = [&serviceName](DWORD error) {
+        TOLVARO_LOG_ERROR(L"reading the state of " + serviceName, error);
+        return ServiceStateRead{false, error};
+    };
+    UniqueService manager{::OpenSCManagerW(nullptr, SERVICES_ACTIVE_DATABASEW, SC_MANAGER_CONNECT)};
+    if (!manager) return failed(::GetLastError());
+    UniqueService service{::OpenServiceW(manager.get(), serviceName.c_str(), SERVICE_QUERY_STATUS)};
+    if (!service) return failed(::GetLastError());
+    SERVICE_STATUS_PROCESS status{};
+    DWORD needed = 0;
+    if (!::QueryServiceStatusEx(service.get(), SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&status),
+                                sizeof status, &needed))
+        return failed(::GetLastError());
+    return {true, 0, static_cast<ServiceState>(status.dwCurrentState), status.dwWin32ExitCode,
+            status.dwServiceSpecificExitCode};
+}
+
 std::uint32_t PauseHost::TickCount() { return ::GetTickCount(); }
 
 PauseHost::~PauseHost() {

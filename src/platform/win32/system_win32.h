@@ -23,6 +23,7 @@ public:
 class ServiceManager final : public IServiceManager {
 public:
     ServiceCallResult Send(ServiceRequest request, const std::wstring& serviceName) override;
+    ServiceStateRead ReadState(const std::wstring& serviceName) override;
 };
 
 class PauseHost final : public IPauseHost {
