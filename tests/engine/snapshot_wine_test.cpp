@@ -220,9 +220,9 @@ TEST_F(EngineOnWine, NetshNeverWritesItsLogThroughALink) {
     EXPECT_EQ(rig::RecordsOf(log, L"log").size(), 2u);
 }
 
-// While netsh runs, the name of its log is the program's: it can be neither
-// removed, nor renamed, nor replaced, and netsh can still write it.
-TEST_F(EngineOnWine, TheLogsNameIsHeldWhileNetshRuns) {
+// While its hold lasts (the whole of netsh's run), a log's name can be neither
+// removed, nor renamed, nor replaced, and the tool can still open it to write.
+TEST_F(EngineOnWine, AHeldLogCannotBeRemovedRenamedOrReplacedYetTheToolCanWriteIt) {
     const std::wstring logFile = folder + L"\\RESETIP.LOG";
     const std::wstring other = folder + L"\\other.txt";
     ASSERT_TRUE(rig::WriteFileBytes(other, "other"));
