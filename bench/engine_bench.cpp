@@ -37,7 +37,7 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-class NullStatus final : public IStatusLine {
+class NullStatus final : public engine::IStatusLine {
 public:
     void SetSubCaption(std::wstring_view) override {}
 };

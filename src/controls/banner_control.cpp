@@ -35,8 +35,8 @@ std::wstring BannerControl::CreationText(const ui::ControlDesign& control) {
     return DesignedWindow::CreationText(control);
 }
 
-// Each step on its own. The product picture (bitmap 100) is loaded once,
-// with the part: the resources do not change while the program runs.
+// The four parts moved to their places for the banner's present size, from
+// the sizes they were made with: nothing is loaded or measured again.
 void BannerControl::LayoutBanner() {
     if (!hwnd() || !IsBuilt(kIdPicture)) return;  // not built yet
     RECT client{};

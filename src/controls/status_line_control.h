@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "controls/property_bag.h"
-#include "platform/status_line.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/custom_control.h"
 #include "ui/window_base.h"
@@ -24,8 +23,7 @@ namespace tolvaro::controls {
 // After each write of SubCaption or BackColor the host gets WM_NOTIFY with
 // code kPropertyChanged; lParam points to a PropertyChangedNotice that names
 // the property ("SubCaption" or "BackColor").
-class StatusLineControl final : public IStatusLine,
-                                public ui::CustomControl,
+class StatusLineControl final : public ui::CustomControl,
                                 public ui::WindowBase<StatusLineControl> {
 public:
     static constexpr UINT kPropertyChanged = 1;
@@ -57,7 +55,7 @@ public:
     void SetShownText(std::wstring_view text);
     std::wstring ShownText() const;
     // Shows one blank followed by the text, and repaints at once.
-    void SetSubCaption(std::wstring_view text) override;
+    void SetSubCaption(std::wstring_view text);
     // One blank followed by what the label shows.
     std::wstring SubCaption() const;
     std::uint32_t BackColor() const { return backColor_; }

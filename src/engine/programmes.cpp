@@ -98,12 +98,14 @@ StepOutcome RunAndWait(EngineContext& ctx, const std::wstring& commandLine) {
     // a tool without the system folder to run in: the program's folder would be its own.
     if (application.empty() || ctx.systemFolder.empty())
         return {StepKind::Command, commandLine, StepResult::NotStarted, win_error::kPathNotFound};
-    // A tool run as administrator must not write through a link someone left at its log's name.
-    if (const std::wstring log = LogFileOf(commandLine); !log.empty()) {
-        const NameClearance name = ctx.processes.ClearLinkedName(log);
-        if (name.state != NameState::Clear)
+    // A tool run as administrator writes its log by name: the name is made safe
+    // first, and held until the tool has ended, so that nothing can swap in a link meanwhile.
+    HeldLog log;
+    if (const std::wstring logFile = LogFileOf(commandLine); !logFile.empty()) {
+        log = ctx.processes.HoldLog(logFile);
+        if (log.state != NameState::Clear)
             return {StepKind::Command, commandLine, StepResult::LogInTheWay,
-                    name.state == NameState::FolderInTheWay ? 0 : name.error};
+                    log.state == NameState::FolderInTheWay ? 0 : log.error};
     }
     return CommandOutcome(StepKind::Command, commandLine,
                           ctx.processes.RunHiddenAndWait(application, commandLine, ctx.systemFolder));
@@ -132,8 +134,7 @@ SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx) {
         JoinPath(ctx.systemFolder, L"ipconfig.exe"), L"ipconfig /all", ctx.systemFolder, file, ctx.snapshotTimeoutMs);
     // Only a file written anew is shown, never an older one as if it were current.
     if (run.file == NameState::Clear && run.size > 0) {
-        ctx.shell.Launch({JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + Quoted(file), ctx.systemFolder, true,
-                          false, 0});
+        ctx.shell.Launch({JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + Quoted(file), ctx.systemFolder, true});
     }
     return CheckSnapshot(run);
 }

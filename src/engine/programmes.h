@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/host.h"
 #include "engine/progress.h"
 #include "engine/run_report.h"
 #include "engine/snapshot.h"
-#include "platform/status_line.h"
 #include "platform/system.h"
 
 namespace tolvaro::engine {
@@ -27,13 +27,6 @@ struct EngineContext {
     std::wstring toolFolder;    // where the network tools are taken from; empty when unknown
     std::uint32_t snapshotTimeoutMs = kSnapshotTimeoutMs;
     IProgressObserver* progress = nullptr;  // told each programme's steps, when there is one
-};
-
-// Asked when the current settings could not be saved; true to reset all the same.
-class ISnapshotConsent {
-public:
-    virtual ~ISnapshotConsent() = default;
-    virtual bool ResetWithoutSnapshot(const std::wstring& why) = 0;
 };
 
 void PauseWithEvents(IPauseHost& host, std::uint32_t milliseconds);

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "controls/banner_control.h"
 #include "controls/property_bag.h"
@@ -25,9 +27,18 @@ using namespace ui;
 
 namespace {
 
-class NetTweak final : public ui::DesignedWindow, public ILogOffOffer, public engine::ISnapshotConsent {
+class NetTweak final : public ui::DesignedWindow,
+                       public engine::IStatusLine,
+                       public engine::ILogOffOffer,
+                       public engine::ISnapshotConsent {
 public:
     NetTweak() : DesignedWindow(NetTweakDesign()) {}
+
+    // Bound of the programmes' wait for the settings snapshot.
+    void SetSnapshotTimeout(std::uint32_t milliseconds) { snapshotTimeoutMs_ = milliseconds; }
+
+    // The programmes' steps go to the status line.
+    void SetSubCaption(std::wstring_view text) override { status_.SetSubCaption(text); }
 
     // Asked by "Logoff Windows ONLY" and at the end of the full programme.
     void OfferLogOff() override {
@@ -114,10 +125,8 @@ private:
         // Tab and the other keys of the windows work during the pauses as in the message loop.
         win32::PauseHost pause{ui::TranslateWindowKeys};
         win32::ShellLauncher shell{hwnd()};
-        engine::EngineContext ctx{processes, services, pause, shell, status_, win32::CurrentProduct().programFolder,
-                                  win32::SystemFolder(), win32::ToolFolder()};
-        ctx.snapshotTimeoutMs = win32::ShortenedBy(L"TOLVARO_SNAPSHOT_TIMEOUT_MS", engine::kSnapshotTimeoutMs);
-        ctx.progress = &progress_;
+        engine::EngineContext ctx{processes, services, pause, shell, *this, win32::CurrentProduct().programFolder,
+                                  win32::SystemFolder(), win32::ToolFolder(), snapshotTimeoutMs_, &progress_};
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx, *this);
             case kIdService: return engine::RestartNetworkServices(ctx);
@@ -136,10 +145,16 @@ private:
     engine::ProgressAccount progress_{taskbar_};  // the programmes' steps, on the taskbar button
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
     bool closeRequested_ = false;
+    std::uint32_t snapshotTimeoutMs_ = engine::kSnapshotTimeoutMs;
 };
 
 }  // namespace
 
-void ShowNetTweak() { ui::ShowWindowOnce<NetTweak>(); }
+void ShowNetTweak() { ShowNetTweak(engine::kSnapshotTimeoutMs); }
+
+void ShowNetTweak(std::uint32_t snapshotTimeoutMs) {
+    ui::TheWindow<NetTweak>().SetSnapshotTimeout(snapshotTimeoutMs);
+    ui::ShowWindowOnce<NetTweak>();
+}
 
 }  // namespace tolvaro::main_window

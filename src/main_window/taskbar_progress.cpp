@@ -1,6 +1,7 @@
 #include "main_window/taskbar_progress.h"
 
 #include "platform/win32/debug_log.h"
+#include "platform/win32/system_library.h"
 
 namespace tolvaro::main_window {
 namespace {
@@ -29,8 +30,7 @@ void TaskbarProgress::Attach(HWND window) {
     // Declared by the headers only for Windows 7 on, as is MSGFLT_ALLOW (1).
     using Fn = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
     constexpr DWORD kAllow = 1;
-    const auto allow = reinterpret_cast<Fn>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "ChangeWindowMessageFilterEx")));
+    const auto allow = win32::ImportedDllExport<Fn>(L"user32.dll", "ChangeWindowMessageFilterEx");
     if (allow) TOLVARO_LOG_IF_FALSE(allow(window, message, kAllow, nullptr));
 }
 

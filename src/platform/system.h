@@ -1,8 +1,8 @@
 #pragma once
 // The narrow seam through which the engine reaches the operating system.
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <string_view>
 
 namespace tolvaro {
 
@@ -47,9 +47,18 @@ struct ToolOutputRun {
     std::wstring errorText;             // the system's words for fileError or process.error
 };
 
-struct NameClearance {
-    NameState state = NameState::Clear;
-    std::uint32_t error = 0;  // why it could not be cleared (Failed)
+// Keeps a log's name for the file under it while it lives: the tool may open
+// that file to read and write, nothing can remove, rename or replace it.
+class ILogHold {
+public:
+    virtual ~ILogHold() = default;
+};
+
+// The log a tool is to write by its name, ready for it.
+struct HeldLog {
+    NameState state = NameState::Clear;  // Clear: ready and held; the tool runs only then
+    std::uint32_t error = 0;             // why it could not be made ready (Failed, Linked)
+    std::unique_ptr<ILogHold> hold;      // set when Clear
 };
 
 class IProcessRunner {
@@ -63,8 +72,10 @@ public:
     virtual ToolOutputRun RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
                                             const std::wstring& folder, const std::wstring& outputFile,
                                             std::uint32_t timeoutMs) = 0;
-    // Before a tool writes a file of its own: a link at that name is removed, a plain file left.
-    virtual NameClearance ClearLinkedName(const std::wstring& path) = 0;
+    // Before a tool writes a log of its own by that name: a plain file there (one
+    // name, no reparse point) is kept, anything else but a folder replaced by a new
+    // empty file (never written through), and the name held for the tool.
+    virtual HeldLog HoldLog(const std::wstring& path) = 0;
 };
 
 enum class ServiceRequest { Stop, Start };
@@ -116,21 +127,12 @@ struct ShellLaunch {
     std::wstring parameters;
     std::wstring directory;
     bool visible = false;
-    bool wait = false;               // wait for the launched process to end
-    std::uint32_t timeoutMs = 0;     // bound of that wait
 };
 
 class IShellLauncher {
 public:
     virtual ~IShellLauncher() = default;
     virtual ProcessResult Launch(const ShellLaunch& launch) = 0;
-};
-
-// Asks the user whether to log off, and does it on Yes.
-class ILogOffOffer {
-public:
-    virtual ~ILogOffOffer() = default;
-    virtual void OfferLogOff() = 0;
 };
 
 }  // namespace tolvaro

@@ -11,37 +11,12 @@
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/variant.h"
 
 namespace tolvaro::shell {
 namespace {
 
-class Variant {
-public:
-    Variant() : v_{} { v_.vt = VT_EMPTY; }
-    explicit Variant(const std::wstring& text) : Variant() {
-        v_.vt = VT_BSTR;
-        v_.bstrVal = win32::deferred::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    }
-    explicit Variant(int number) : Variant() {
-        v_.vt = VT_I4;
-        v_.lVal = number;
-    }
-    Variant(const Variant&) = delete;
-    Variant& operator=(const Variant&) = delete;
-    ~Variant() { win32::deferred::VariantClear(&v_); }
-
-    VARIANT* get() { return &v_; }
-    // Hands an object result over to its owner.
-    void MoveObjectTo(win32::ComPtr<IDispatch>& owner) {
-        if (v_.vt != VT_DISPATCH || !v_.pdispVal) return;
-        *owner.put() = v_.pdispVal;
-        v_.vt = VT_EMPTY;
-        v_.pdispVal = nullptr;
-    }
-
-private:
-    VARIANT v_;
-};
+using win32::Variant;
 
 // Late-bound call by name, as a script would make it.
 HRESULT CallByName(IDispatch* object, const wchar_t* name, WORD kind, std::span<VARIANT> arguments,

@@ -8,6 +8,7 @@
 #include "platform/win32/startup_marks.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/message_box_win32.h"
+#include "ui/open_page.h"
 #include "ui/window_registry.h"
 
 // The window, its messages and its controls: how they are built from the

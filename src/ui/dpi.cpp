@@ -1,5 +1,6 @@
 #include "ui/dpi.h"
 
+#include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 
 namespace tolvaro::ui {
@@ -8,8 +9,7 @@ namespace {
 // Both from Windows 10 (1607) on; looked up once, at first use.
 template <typename Function>
 Function User32Function(const char* name) {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+    return win32::ImportedDllExport<Function>(L"user32.dll", name);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/win32/system_win32.h"
-
 namespace tolvaro::ui {
 namespace {
 
@@ -23,11 +21,6 @@ UINT TypeOf(BoxKind kind) {
 int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text) {
     const std::wstring body(text), title(kApplicationTitle);
     return ::MessageBoxW(owner, body.c_str(), title.c_str(), TypeOf(kind));
-}
-
-void OpenPage(std::wstring_view address) {
-    // The one shell launch, which opens it with the user's own rights.
-    win32::ShellLauncher(nullptr).Launch({std::wstring(address), L"", L"", true, false, 0});
 }
 
 }  // namespace tolvaro::ui

@@ -1,7 +1,8 @@
 // Opens the program's dialogs through the kit, as the windows that open them
 // in Tolvaro.exe do, for the tests and the screenshots: the argument
 // ("donation", "credits" or "about", and "terms" to have the About dialog
-// show its terms; "main" for the main window) names the first one; the thread
+// show its terms; "main" for the main window, and "snapshot-timeout=<ms>" for
+// the bound its programmes give ipconfig /all) names the first one; the thread
 // messages kShowDonation and kShowCredits show one again, as a second click
 // on what opens it would, and kChangeDpi tells the windows of a new DPI.
 // It ends when its last window closes.
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 
 #include "dialog_host.h"
 #include "dialogs/dialogs.h"
@@ -105,7 +107,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     if (std::wcsstr(arguments, L"credits")) tolvaro::dialogs::ShowCredits();
     if (std::wcsstr(arguments, L"donation")) tolvaro::dialogs::ShowDonation();
     if (std::wcsstr(arguments, L"about")) tolvaro::dialogs::ShowAbout();
-    if (std::wcsstr(arguments, L"main")) tolvaro::main_window::ShowNetTweak();
+    if (std::wcsstr(arguments, L"main")) {
+        constexpr wchar_t kBound[] = L"snapshot-timeout=";
+        if (const wchar_t* bound = std::wcsstr(arguments, kBound))
+            tolvaro::main_window::ShowNetTweak(std::wcstoul(bound + std::size(kBound) - 1, nullptr, 10));
+        else
+            tolvaro::main_window::ShowNetTweak();
+    }
     if (std::wcsstr(arguments, L"terms")) PressButton(L"Terms");
     if (tolvaro::ui::OpenWindowCount() == 0) return 1;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -168,25 +168,12 @@ TEST(ShellLauncherOnWine, AFailedLaunchShowsNoErrorBoxOfTheShells) {
     win32::UniqueHandle watcher{::CreateThread(nullptr, 0, WatchWindows, &watch, 0, nullptr)};
     ASSERT_TRUE(watcher);
     win32::ShellLauncher shell{nullptr};
-    const ProcessResult result = shell.Launch({L"C:\\nowhere\\missing.exe", L"", L"", true, false, 0});
+    const ProcessResult result = shell.Launch({L"C:\\nowhere\\missing.exe", L"", L"", true});
     ::InterlockedExchange(&watch.done, 1);
     ::WaitForSingleObject(watcher.get(), INFINITE);
     EXPECT_FALSE(result.started);
     EXPECT_NE(result.error, 0u);
     EXPECT_EQ(watch.windows, 0);
-}
-
-// A test may shorten the snapshot's bound through the environment, never lengthen it.
-TEST(ShortenedBy, TakesOnlyAShorterBoundOfWholeMilliseconds) {
-    const std::pair<const wchar_t*, std::uint32_t> cases[] = {
-        {nullptr, 30000}, {L"1000", 1000}, {L"0", 0}, {L"30001", 30000}, {L"4294967296", 30000},
-        {L"-5", 30000},   {L"1000ms", 30000}, {L"", 30000},
-    };
-    for (const auto& [value, bound] : cases) {
-        ::SetEnvironmentVariableW(L"TOLVARO_TEST_BOUND", value);
-        EXPECT_EQ(win32::ShortenedBy(L"TOLVARO_TEST_BOUND", 30000), bound) << (value ? rig::ToUtf8(value) : "unset");
-    }
-    ::SetEnvironmentVariableW(L"TOLVARO_TEST_BOUND", nullptr);
 }
 
 // A window of this thread, probed from another process while the engine waits.

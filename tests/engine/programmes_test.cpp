@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     // The states each read after that request finds, in turn; otherwise stopped after a stop, running after a start.
     std::map<std::wstring, std::vector<ServiceStateRead>> states;
     std::map<std::wstring, ProcessResult> launches;     // by file
-    std::map<std::wstring, NameClearance> names;        // by path
+    std::map<std::wstring, NameState> names;            // by path
     ToolOutputRun snapshot{NameState::Clear, 0, {true, 0, 0, false}, 120, L""};
     bool resetWithoutSnapshot = true;
     int quitInPause = -1;                                // from 0; as the real host, it then sleeps out each pause
@@ -47,9 +48,12 @@ public:
         Add(L"run " + app + L"|" + line + L"|" + folder + L"|into " + file + L"|wait " + std::to_wstring(timeoutMs));
         return snapshot;
     }
-    NameClearance ClearLinkedName(const std::wstring& path) override {
-        Add(L"clear " + path);
-        return Outcome(names, path, NameClearance{});
+    // The hold records when it ends: the tool runs while it lasts.
+    HeldLog HoldLog(const std::wstring& path) override {
+        Add(L"hold " + path);
+        const NameState state = Outcome(names, path, NameState::Clear);
+        if (state != NameState::Clear) return {state, state == NameState::FolderInTheWay ? 0u : 183u, nullptr};
+        return {state, 0, std::make_unique<Hold>(*this, path)};
     }
     bool ResetWithoutSnapshot(const std::wstring& why) override {
         Add(L"ask " + why);
@@ -90,8 +94,7 @@ public:
             log.push_back(L"pause " + std::to_wstring(waited));
     }
     ProcessResult Launch(const ShellLaunch& l) override {
-        Add(L"shell " + l.file + L"|" + l.parameters + L"|" + l.directory + (l.visible ? L"|shown" : L"|hidden") +
-            (l.wait ? L"|wait " + std::to_wstring(l.timeoutMs) : L""));
+        Add(L"shell " + l.file + L"|" + l.parameters + L"|" + l.directory + (l.visible ? L"|shown" : L"|hidden"));
         return Outcome(launches, l.file, ProcessResult{true, 0, 0, false});
     }
     void SetSubCaption(std::wstring_view text) override { Add(L"status " + std::wstring(text)); }
@@ -102,6 +105,15 @@ public:
     }
 
 private:
+    class Hold final : public ILogHold {
+    public:
+        Hold(RecordingSystem& system, std::wstring path) : system_(system), path_(std::move(path)) {}
+        ~Hold() override { system_.Add(L"release " + path_); }
+
+    private:
+        RecordingSystem& system_;
+        std::wstring path_;
+    };
     template <typename Result>
     static Result Outcome(const std::map<std::wstring, Result>& named, const std::wstring& key, Result otherwise) {
         const auto found = named.find(key);
@@ -127,9 +139,11 @@ std::vector<std::wstring> ExpectedServiceSteps(const EntryList& services, const 
 std::vector<std::wstring> ExpectedCommandSteps(const EntryList& commands) {
     std::vector<std::wstring> steps;
     for (const auto& command : commands) {
-        if (const auto log = LogFileOf(command); !log.empty()) steps.push_back(L"clear " + log);
+        const auto log = LogFileOf(command);
+        if (!log.empty()) steps.push_back(L"hold " + log);
         steps.push_back(L"run " + kSystem + L"\\" + command.substr(0, command.find(L' ')) + L".exe|" + command + L"|" +
                         kSystem);
+        if (!log.empty()) steps.push_back(L"release " + log);
         steps.push_back(L"status Executed : " + command);
     }
     return steps;
@@ -235,12 +249,16 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
     quitInFourthPause.insert(quitInFourthPause.begin() + 3 * 4 + 1, L"quit");
     const std::wstring log = kFolder + L"\\RESETIP.LOG";
     Log logInTheWay = ResetCommandsLog();
-    logInTheWay.erase(std::find(logInTheWay.begin(), logInTheWay.end(), L"clear " + log) + 1);
+    const auto held = std::find(logInTheWay.begin(), logInTheWay.end(), L"hold " + log);
+    logInTheWay.erase(held + 1, held + 3);  // neither run nor released
 
     const Case cases[] = {
         {"a folder where netsh writes its log: that step alone is not run, and reported",
-         resetCommands, [&](RecordingSystem& sys) { sys.names[log] = {NameState::FolderInTheWay, 0}; },
+         resetCommands, [&](RecordingSystem& sys) { sys.names[log] = NameState::FolderInTheWay; },
          logInTheWay, {L"netsh interface ip reset \"" + log + L"\": not run: a folder has the name of its log"}},
+        {"a log that could not be taken from the links made at its name: that step alone is not run",
+         resetCommands, [&](RecordingSystem& sys) { sys.names[log] = NameState::Linked; },
+         logInTheWay, {L"netsh interface ip reset \"" + log + L"\": not run: its log could not be cleared (error 183)"}},
         {"a stop refused in the middle of the list: still paced, the starts still follow",
          restart, [](RecordingSystem& sys) { sys.services[L"stop Dhcp"] = {true, win_error::kAccessDenied}; },
          WithoutReadsAfter(ServiceRestartLog(), L"stop Dhcp"), {L"Dhcp: access denied"}},

@@ -34,7 +34,7 @@ public:
         if (failing.count(L"snapshot")) return {NameState::Clear, 0, {false, win_error::kFileNotFound, 0, false}, 0, L""};
         return {NameState::Clear, 0, {true, 0, 0, false}, 120, L""};
     }
-    NameClearance ClearLinkedName(const std::wstring&) override { return {}; }
+    HeldLog HoldLog(const std::wstring&) override { return {}; }
     // The question before the resets, when the snapshot failed: the programme goes on.
     bool ResetWithoutSnapshot(const std::wstring&) override { return true; }
     ServiceCallResult Send(ServiceRequest request, const std::wstring& name) override {

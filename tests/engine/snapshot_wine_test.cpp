@@ -193,19 +193,21 @@ TEST_F(EngineOnWine, NetshNeverWritesItsLogThroughALink) {
     const std::wstring logFile = folder + L"\\RESETIP.LOG";
     const std::wstring entry = L"netsh interface ip reset \"" + logFile + L"\"";
     const std::wstring victim = folder + L"\\victim.txt";
+    const std::string line = TOLVARO_NETSH_LOG_LINE "\r\n";
     ASSERT_TRUE(rig::WriteFileBytes(victim, "victim"));
     auto ctx = Context();
 
-    // A hard link: the name goes, the file it shared stays as it was.
+    // A hard link: the name goes, the file it shared stays as it was, and netsh writes a log of its own.
     ASSERT_TRUE(::CreateHardLinkW(logFile.c_str(), victim.c_str(), nullptr));
     EXPECT_EQ(RunAndWait(ctx, entry).result, StepResult::Done);
-    EXPECT_FALSE(win32::PathExists(logFile));
     EXPECT_EQ(rig::ReadFileBytes(victim), "victim");
+    EXPECT_EQ(rig::ReadFileBytes(logFile), line);
 
-    // A plain log of an earlier run stays for netsh.
-    ASSERT_TRUE(rig::WriteFileBytes(logFile, "earlier"));
+    // A plain log of an earlier run stays for netsh, which adds to it.
+    ASSERT_TRUE(::DeleteFileW(logFile.c_str()));
+    ASSERT_TRUE(rig::WriteFileBytes(logFile, "earlier\r\n"));
     EXPECT_EQ(RunAndWait(ctx, entry).result, StepResult::Done);
-    EXPECT_EQ(rig::ReadFileBytes(logFile), "earlier");
+    EXPECT_EQ(rig::ReadFileBytes(logFile), "earlier\r\n" + line);
     ASSERT_TRUE(::DeleteFileW(logFile.c_str()));
 
     // A folder: reported, never deleted, and this step alone not run.
@@ -215,6 +217,26 @@ TEST_F(EngineOnWine, NetshNeverWritesItsLogThroughALink) {
     EXPECT_EQ(DescribeResult(blocked), L"not run: a folder has the name of its log");
     EXPECT_TRUE(win32::IsFolder(logFile));
     EXPECT_EQ(Starts().size(), 2u);
+    EXPECT_EQ(rig::RecordsOf(log, L"log").size(), 2u);
+}
+
+// While its hold lasts (the whole of netsh's run), a log's name can be neither
+// removed, nor renamed, nor replaced, and the tool can still open it to write.
+TEST_F(EngineOnWine, AHeldLogCannotBeRemovedRenamedOrReplacedYetTheToolCanWriteIt) {
+    const std::wstring logFile = folder + L"\\RESETIP.LOG";
+    const std::wstring other = folder + L"\\other.txt";
+    ASSERT_TRUE(rig::WriteFileBytes(other, "other"));
+    const HeldLog held = processes.HoldLog(logFile);
+    ASSERT_EQ(held.state, NameState::Clear);
+    ASSERT_TRUE(held.hold);
+    EXPECT_FALSE(::DeleteFileW(logFile.c_str()));
+    EXPECT_FALSE(::MoveFileExW(other.c_str(), logFile.c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(::MoveFileExW(logFile.c_str(), (folder + L"\\moved.log").c_str(), 0));
+    EXPECT_EQ(rig::ReadFileBytes(other), "other");
+    // The tool's own open, to write, as the fake makes it.
+    win32::UniqueHandle tool{::CreateFileW(logFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr)};
+    EXPECT_TRUE(tool);
 }
 
 }  // namespace

@@ -126,22 +126,35 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
+// A named event that the test makes and sets at its end at the latest.
+struct EventSetAtEnd {
+    explicit EventSetAtEnd(const std::wstring& name) : event(::CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {}
+    EventSetAtEnd(const EventSetAtEnd&) = delete;
+    EventSetAtEnd& operator=(const EventSetAtEnd&) = delete;
+    ~EventSetAtEnd() {
+        if (event) ::SetEvent(event.get());
+    }
+    win32::UniqueHandle event;
+};
+
+std::wstring OwnEventName(const wchar_t* what) {
+    return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
+}
+
 using SnapshotThatNeverEnds = TolvaroTest;
 
 // An ipconfig that hangs cannot hang the programme: after its time-out
-// (shortened here) the program goes on to what comes next, while ipconfig
-// still runs.
+// (shortened here, through the host that runs the main window as the program
+// does) the program goes on to what comes next, while ipconfig still runs.
 TEST_F(SnapshotThatNeverEnds, IsGivenUpAfterItsTimeOut) {
-    const std::wstring releaseName = L"tolvaro-release-" + std::to_wstring(::GetCurrentProcessId());
-    win32::UniqueHandle release{::CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str())};
-    ASSERT_TRUE(release);
-    struct ReleaseAtEnd {
-        HANDLE event;
-        ~ReleaseAtEnd() { ::SetEvent(event); }
-    } releaseAtEnd{release.get()};
+    const std::wstring releaseName = OwnEventName(L"release");
+    const EventSetAtEnd release{releaseName};
+    ASSERT_TRUE(release.event);
     rig::ScopedEnv hold{L"TOLVARO_FAKE_HOLD", L"/all " + releaseName};
-    rig::ScopedEnv timeout{L"TOLVARO_SNAPSHOT_TIMEOUT_MS", L"1000"};
-    ASSERT_TRUE(StartWithMainWindow());
+    const std::wstring host = folder + L"\\dialog_host.exe";
+    ASSERT_TRUE(rig::CopyInto(TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe", host));
+    ASSERT_TRUE(run.Start(host, L"\"" + host + L"\" main snapshot-timeout=1000"));
+    ASSERT_TRUE(run.WaitForMainWindow());
     const auto question = ClickAndRead(pinned::kResetCommands);
     ASSERT_TRUE(question);
     ASSERT_TRUE(run.Answer(*question, IDYES));
@@ -157,6 +170,58 @@ TEST_F(SnapshotThatNeverEnds, IsGivenUpAfterItsTimeOut) {
     };
     EXPECT_EQ(snapshots(L"start"), 1u);
     EXPECT_EQ(snapshots(L"end"), 0u);
+}
+
+using LinksMadeAtTheLog = TolvaroTest;
+
+// Something beside the program makes RESETIP.LOG a hard link to another file,
+// again and again, while the programme runs: netsh still writes a log of its
+// own, and the other file stays as it was.
+TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
+    const std::wstring logFile = folder + L"\\RESETIP.LOG";
+    const std::wstring other = folder + L"\\other.txt";
+    ASSERT_TRUE(rig::WriteFileBytes(other, "other"));
+    // netsh held once it has written, until the links have stopped: then the name is still its log's.
+    const std::wstring releaseName = OwnEventName(L"release");
+    const EventSetAtEnd release{releaseName};
+    rig::ScopedEnv hold{L"TOLVARO_FAKE_HOLD", L"RESETIP.LOG " + releaseName};
+    const std::wstring stopName = OwnEventName(L"racer");
+    const EventSetAtEnd stop{stopName};
+    const win32::UniqueHandle ready{::CreateEventW(nullptr, TRUE, FALSE, (stopName + L"-ready").c_str())};
+    ASSERT_TRUE(release.event && stop.event && ready);
+
+    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
+    std::wstring line = L"\"" + racer + L"\" \"" + logFile + L"\" \"" + other + L"\" " + stopName;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                 &started));
+    const win32::UniqueHandle racing{started.hProcess};
+    const win32::UniqueHandle racingThread{started.hThread};
+    ASSERT_EQ(::WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "no link made";
+
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(pinned::kResetCommands);
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+    const auto written = rig::WaitForRecords(log, L"log", 1, kProgrammeTimeoutMs);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0][2], logFile);
+    EXPECT_EQ(written[0][3], L"written");
+    ASSERT_TRUE(::SetEvent(stop.event.get()));
+    ASSERT_EQ(::WaitForSingleObject(racing.get(), 20000), WAIT_OBJECT_0);
+    DWORD placed = 0;
+    ASSERT_TRUE(::GetExitCodeProcess(racing.get(), &placed));
+    EXPECT_GT(static_cast<int>(placed), 0);
+    ASSERT_TRUE(::SetEvent(release.event.get()));
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    // Every step ran, the one with the log too.
+    EXPECT_EQ(result->text, L"Windows Network Reset Tools done") << Describe(*result);
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_EQ(rig::ReadFileBytes(other), "other");
+    EXPECT_EQ(rig::ReadFileBytes(logFile), TOLVARO_NETSH_LOG_LINE "\r\n");
 }
 
 }  // namespace

@@ -246,10 +246,11 @@ TEST(TolvaroImports, NoCryptoProviderAtStart) {
 
 // Data execution prevention and address space layout randomisation (with the
 // relocations the latter needs; high-entropy addresses are for 64-bit images
-// only). Aware of terminal services, so that on a Remote Desktop host Windows
-// gives it the system's own Windows folder and not the user's private one; and
-// for Windows 6.0 (Vista) on, as its manifest says.
-TEST(TolvaroImage, AsksForDepAslrAndTerminalServerAwarenessAndWindows6) {
+// only). No frame-based exception handlers, so none that a damaged stack
+// names in the image is run. Aware of terminal services, so that on a Remote
+// Desktop host Windows gives it the system's own Windows folder and not the
+// user's private one; and for Windows 6.0 (Vista) on, as its manifest says.
+TEST(TolvaroImage, AsksForDepAslrNoSehAndTerminalServerAwarenessAndWindows6) {
     const UniqueModule image = MapImage(TOLVARO_EXE_PATH);
     ASSERT_TRUE(image);
     const IMAGE_NT_HEADERS* headers = HeadersOf(image);
@@ -259,6 +260,7 @@ TEST(TolvaroImage, AsksForDepAslrAndTerminalServerAwarenessAndWindows6) {
     EXPECT_FALSE(headers->FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
     EXPECT_GT(header.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
     EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+    EXPECT_TRUE(header.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH);
     EXPECT_EQ(header.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     EXPECT_EQ(header.MajorSubsystemVersion, 6);
     EXPECT_EQ(header.MinorSubsystemVersion, 0);

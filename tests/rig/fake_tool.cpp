@@ -15,6 +15,8 @@
 //                           of milliseconds waits that long before writing
 //   TOLVARO_FAKE_HOLD       "<text> <event name>": when the command line contains
 //                           the text, run until that event is set (at most a minute)
+// As netsh, it writes a line into the log its command line ends with (a quoted
+// "...log" path), opened as a tool opens its log, and records how that went.
 // The start record also names the system folder the copy was placed in:
 // prepare_prefix.sh writes it into kPlacedIn of each copy.
 #include <windows.h>
@@ -97,6 +99,32 @@ void PrintSnapshot(const std::wstring& log) {
     ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), text, sizeof text - 1, &written, nullptr);
 }
 
+// The log a netsh command line ends with: its last argument, quoted, ending in ".log".
+std::wstring NetshLog(const std::wstring& line) {
+    if (line.size() < 2 || line.back() != L'"') return {};
+    const auto open = line.rfind(L'"', line.size() - 2);
+    if (open == std::wstring::npos) return {};
+    std::wstring path = line.substr(open + 1, line.size() - open - 2);
+    const bool isLog = path.size() > 4 && ::lstrcmpiW(path.c_str() + path.size() - 4, L".log") == 0;
+    return isLog ? path : std::wstring();
+}
+
+// Appended, sharing only reading with others, as a tool opens the log it is given.
+void WriteNetshLog(const std::wstring& log, const std::wstring& file) {
+    HANDLE out = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
+        rig::AppendRecord(log, {L"log", L"netsh", file, L"error " + std::to_wstring(::GetLastError())});
+        return;
+    }
+    ::SetFilePointer(out, 0, nullptr, FILE_END);
+    const char text[] = TOLVARO_NETSH_LOG_LINE "\r\n";
+    DWORD written = 0;
+    const bool ok = ::WriteFile(out, text, sizeof text - 1, &written, nullptr) && written == sizeof text - 1;
+    ::CloseHandle(out);
+    rig::AppendRecord(log, {L"log", L"netsh", file, ok ? L"written" : L"error " + std::to_wstring(::GetLastError())});
+}
+
 }  // namespace
 
 int wmain() {
@@ -128,6 +156,9 @@ int wmain() {
         rig::AppendRecord(log, {L"handle", name, inherited ? L"inherited" : L"not inherited"});
     }
     if (name == L"ipconfig" && line.find(L"/all") != std::wstring::npos) PrintSnapshot(log);
+    if (name == L"netsh") {
+        if (const std::wstring file = NetshLog(line); !file.empty()) WriteNetshLog(log, file);
+    }
     if (name == L"browser") rig::AppendRecord(log, {L"opened", name, FirstArgument(line)});
     if (name == L"notepad") {
         const std::wstring file = FirstArgument(line);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #define TOLVARO_SNAPSHOT_END "TOLVARO-SNAPSHOT-END"
+// The line the fake netsh writes into the log it is given.
+#define TOLVARO_NETSH_LOG_LINE "TOLVARO-NETSH-LOG Resetting Interface, OK!"
 
 namespace rig {
 

@@ -12,10 +12,15 @@ using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
 
 // Looked up, not imported: Vista and an un-updated Windows 7 lack it.
 SetDefaultDllDirectoriesFn FindSetDefaultDllDirectories() {
-    const HMODULE kernel32 = ::GetModuleHandleW(L"kernel32.dll");
-    return kernel32 ? reinterpret_cast<SetDefaultDllDirectoriesFn>(
-                          reinterpret_cast<void*>(::GetProcAddress(kernel32, "SetDefaultDllDirectories")))
-                    : nullptr;
+    return ImportedDllExport<SetDefaultDllDirectoriesFn>(L"kernel32.dll", "SetDefaultDllDirectories");
+}
+
+// What one of Windows' folder calls writes; empty when it fails or the folder does not fit.
+std::wstring ReadFolder(UINT(WINAPI* read)(LPWSTR, UINT)) {
+    wchar_t buffer[MAX_PATH];
+    const UINT length = read(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::wstring(buffer, length);
 }
 
 // Whether the program's activation context redirects this name to the
@@ -29,12 +34,29 @@ bool RedirectedSideBySide(const wchar_t* fileName) {
 
 }  // namespace
 
+std::wstring SystemFolder() { return ReadFolder(::GetSystemDirectoryW); }
+
+std::wstring WindowsFolder() { return ReadFolder(::GetSystemWindowsDirectoryW); }
+
 void RestrictDllSearchToSystemFolder() {
     if (const auto setDefault = FindSetDefaultDllDirectories()) {
         TOLVARO_LOG_IF_FALSE(setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32));
     } else {
         TOLVARO_LOG_IF_FALSE(::SetDllDirectoryW(L""));
     }
+}
+
+void RestrictImageLoads() {
+    // Declared by the headers only for Windows 8 on.
+    using SetPolicyFn = BOOL(WINAPI*)(PROCESS_MITIGATION_POLICY, PVOID, SIZE_T);
+    const auto setPolicy = ImportedDllExport<SetPolicyFn>(L"kernel32.dll", "SetProcessMitigationPolicy");
+    if (!setPolicy) return;
+    PROCESS_MITIGATION_IMAGE_LOAD_POLICY policy{};
+    policy.NoRemoteImages = 1;
+    policy.NoLowMandatoryLabelImages = 1;
+    policy.PreferSystem32Images = 1;
+    // Windows 8 and 8.1 have the call but not this policy: their refusal is only traced.
+    TOLVARO_LOG_IF_FALSE(setPolicy(ProcessImageLoadPolicy, &policy, sizeof policy));
 }
 
 // The flags came with SetDefaultDllDirectories (KB2533623).
@@ -48,14 +70,12 @@ HMODULE LoadSystemDll(const wchar_t* fileName, bool searchFlags) {
     if (RedirectedSideBySide(fileName)) return ::LoadLibraryExW(fileName, nullptr, 0);
     // Without the flags, the full path: the DLL's own imports of known DLLs
     // are known, and the rest follow the restricted default search.
-    wchar_t folder[MAX_PATH];
-    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) {
+    const std::wstring folder = SystemFolder();
+    if (folder.empty()) {
         ::SetLastError(ERROR_PATH_NOT_FOUND);
         return nullptr;
     }
-    const std::wstring path = std::wstring(folder, length) + L"\\" + fileName;
-    return ::LoadLibraryExW(path.c_str(), nullptr, 0);
+    return ::LoadLibraryExW((folder + L"\\" + fileName).c_str(), nullptr, 0);
 }
 
 }  // namespace detail

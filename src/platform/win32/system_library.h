@@ -12,15 +12,38 @@
 #include <oleauto.h>
 #include <shellapi.h>
 
+#include <string>
+
 #include "platform/win32/unique_handle.h"
 
 namespace tolvaro::win32 {
+
+// An export of a module, or null when the module or the export is missing:
+// how the calls that only newer Windows has are reached.
+template <typename Function>
+Function ExportOf(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
+}
+// The same from a DLL the program imports, and so has loaded (kernel32, user32).
+template <typename Function>
+Function ImportedDllExport(const wchar_t* module, const char* name) {
+    return ExportOf<Function>(::GetModuleHandleW(module), name);
+}
+
+std::wstring SystemFolder();
+// The system's own Windows folder: for a program on a Remote Desktop host,
+// GetWindowsDirectoryW may name the user's private one. Empty when unknown.
+std::wstring WindowsFolder();
 
 // First thing at start: every DLL loaded by name from now on, also by
 // Windows' own DLLs, comes from the system folder only
 // (SetDefaultDllDirectories, from Windows 8 and Windows 7 with KB2533623);
 // where that is missing, at least the current folder is left out.
 void RestrictDllSearchToSystemFolder();
+// Right after: images are taken from the system folder before any other,
+// and none from a remote share or with a low integrity label, where Windows
+// has the policy (Windows 10 on; earlier ones refuse it, or lack the call).
+void RestrictImageLoads();
 
 // Whether LoadLibraryExW takes the LOAD_LIBRARY_SEARCH_* flags here.
 bool SearchFlagsSupported();
@@ -37,8 +60,7 @@ public:
     // The export, or null when the DLL or the export is missing.
     template <typename Function>
     Function Find(const char* name) const {
-        return module_ ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module_.get(), name)))
-                       : nullptr;
+        return ExportOf<Function>(module_.get(), name);
     }
 
 private:

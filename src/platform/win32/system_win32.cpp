@@ -2,7 +2,8 @@
 
 #include <shellapi.h>
 
-#include <cwchar>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -49,15 +50,47 @@ DWORD LinkCount(HANDLE file) {
     return ::GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 0;
 }
 
+struct NameClearance {
+    NameState state = NameState::Clear;
+    std::uint32_t error = 0;  // why it could not be cleared (Failed)
+};
+
+bool IsFolderNotLink(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 // Clears the name for a file made anew: whatever stands there goes, unless it is a folder.
 NameClearance ClearForNewFile(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there, or the making will say why
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return {NameState::FolderInTheWay, 0};
+    if (IsFolderNotLink(attributes)) return {NameState::FolderInTheWay, 0};
     if (!RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
     return {};
 }
+
+// A file the tool can write by its name and nothing else can reach: its only
+// name is this one, and it is no reparse point (nor a folder).
+bool IsPlainFileWithOneName(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1 &&
+           !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
+}
+
+// Open to read, with reading and writing shared and deleting not: while it is,
+// the name can be neither removed, nor renamed, nor replaced, and a tool that
+// shares reading can still open the file to write.
+class LogHold final : public ILogHold {
+public:
+    explicit LogHold(UniqueHandle file) : file_(std::move(file)) {}
+
+private:
+    UniqueHandle file_;
+};
+
+// A link found at the log's name is removed, and the name taken again: lost
+// only to a link made anew in the instant between, or to a name kept busy, each time.
+constexpr int kLogAttempts = 64;
 
 class AttributeList {
 public:
@@ -150,22 +183,27 @@ ToolOutputRun ProcessRunner::RunHiddenIntoFile(const std::wstring& applicationNa
     return run;
 }
 
-NameClearance ProcessRunner::ClearLinkedName(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there: the tool makes it
-    bool linked = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    if (!linked) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {NameState::FolderInTheWay, 0};
-        UniqueHandle file{::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
-        if (!file) return {NameState::Failed, ::GetLastError()};
-        const DWORD links = LinkCount(file.get());
-        if (links == 0) return {NameState::Failed, ::GetLastError()};
-        linked = links > 1;
+HeldLog ProcessRunner::HoldLog(const std::wstring& path) {
+    HeldLog lost{NameState::Failed, 0, nullptr};
+    for (int attempt = 0; attempt < kLogAttempts; ++attempt) {
+        if (IsFolderNotLink(::GetFileAttributesW(path.c_str()))) return {NameState::FolderInTheWay, 0, nullptr};
+        // Made here when the name is free; what stands there is opened as it is,
+        // never followed, and only read.
+        UniqueHandle file{::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
+        // A plain log of an earlier step or run stays for the tool.
+        if (file && IsPlainFileWithOneName(file.get()))
+            return {NameState::Clear, 0, std::make_unique<LogHold>(std::move(file))};
+        lost = file ? HeldLog{NameState::Linked, ERROR_ALREADY_EXISTS, nullptr}
+                    : HeldLog{NameState::Failed, ::GetLastError(), nullptr};
+        file.reset();
+        // A link, a reparse point, or what could not be opened: its name goes,
+        // never what it points to. What is busy or gone meanwhile is tried again.
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !IsFolderNotLink(attributes) && !RemoveName(path, attributes))
+            lost = {NameState::Failed, ::GetLastError(), nullptr};
     }
-    if (linked && !RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
-    return {};
+    return lost;
 }
 
 ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
@@ -225,15 +263,15 @@ void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
 }
 
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
-    // With the user's own rights where this process has more, and nothing waits for the process.
-    if (!launch.wait && DesktopShellHasFewerRights() &&
+    // With the user's own rights where this process has more; nothing waits for the process.
+    if (DesktopShellHasFewerRights() &&
         OpenThroughDesktopShell(launch.file, launch.parameters, launch.directory,
                                 launch.visible ? SW_SHOWNORMAL : SW_HIDE))
         return {true, 0, 0, false};
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     // No error box of the shell's own: it would stop a programme half-way; the caller reports.
-    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI | (launch.wait ? SEE_MASK_NOCLOSEPROCESS : 0);
+    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
     info.hwnd = owner_;
     info.lpVerb = L"open";
     info.lpFile = launch.file.c_str();
@@ -245,32 +283,7 @@ ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
         TOLVARO_LOG_ERROR(L"ShellExecuteExW " + launch.file, error);
         return {false, error, 0, false};
     }
-    UniqueHandle process{info.hProcess};
-    if (!launch.wait || !process) return {true, 0, 0, false};
-    return FinishRun(process.get(), launch.timeoutMs);
-}
-
-std::wstring SystemFolder() {
-    wchar_t buffer[MAX_PATH];
-    const UINT length = ::GetSystemDirectoryW(buffer, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return std::wstring(buffer, length);
-}
-
-std::wstring WindowsFolder() {
-    wchar_t buffer[MAX_PATH];
-    const UINT length = ::GetSystemWindowsDirectoryW(buffer, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return std::wstring(buffer, length);
-}
-
-std::uint32_t ShortenedBy(const wchar_t* variable, std::uint32_t timeoutMs) {
-    wchar_t text[16];
-    const DWORD length = ::GetEnvironmentVariableW(variable, text, 16);
-    if (length == 0 || length >= 16) return timeoutMs;
-    wchar_t* end = nullptr;
-    const unsigned long shorter = std::wcstoul(text, &end, 10);
-    return end != text && *end == L'\0' && shorter < timeoutMs ? static_cast<std::uint32_t>(shorter) : timeoutMs;
+    return {true, 0, 0, false};
 }
 
 std::wstring ToolFolder() {

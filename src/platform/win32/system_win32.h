@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/system.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/wait.h"
 
 namespace tolvaro::win32 {
@@ -17,7 +18,7 @@ public:
     ToolOutputRun RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
                                     const std::wstring& folder, const std::wstring& outputFile,
                                     std::uint32_t timeoutMs) override;
-    NameClearance ClearLinkedName(const std::wstring& path) override;
+    HeldLog HoldLog(const std::wstring& path) override;
 };
 
 class ServiceManager final : public IServiceManager {
@@ -53,18 +54,10 @@ private:
     HWND owner_;
 };
 
-std::wstring SystemFolder();
-// The system's own Windows folder: for a program on a Remote Desktop host,
-// GetWindowsDirectoryW may name the user's private one. Empty when unknown.
-std::wstring WindowsFolder();
 // The folder the network tools run from: the native system folder, also for
 // this 32-bit process on 64-bit Windows, where some tools have no 32-bit copy.
 // Empty when Windows cannot say: then no tool is run.
 std::wstring ToolFolder();
-// The bound, or a shorter one that this environment variable names in
-// milliseconds (for the tests); never a longer one.
-std::uint32_t ShortenedBy(const wchar_t* variable, std::uint32_t timeoutMs);
-
 // Whether the user runs the program with an administrator's rights.
 bool IsAdministrator();
 // Explorer, from the Windows folder and never through the search order (which

@@ -10,32 +10,10 @@
 #include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
+#include "platform/win32/variant.h"
 
 namespace tolvaro::win32 {
 namespace {
-
-// A VARIANT of its own, cleared at the end of its scope (a BSTR in it is freed).
-class Variant {
-public:
-    Variant() { value_.vt = VT_EMPTY; }
-    explicit Variant(const std::wstring& text) {
-        value_.vt = VT_BSTR;
-        value_.bstrVal = deferred::SysAllocStringLen(text.c_str(), static_cast<UINT>(text.size()));
-        if (!value_.bstrVal) value_.vt = VT_EMPTY;
-    }
-    explicit Variant(int number) {
-        value_.vt = VT_I4;
-        value_.lVal = number;
-    }
-    Variant(const Variant&) = delete;
-    Variant& operator=(const Variant&) = delete;
-    ~Variant() { deferred::VariantClear(&value_); }
-    VARIANT* get() { return &value_; }
-    const VARIANT& value() const { return value_; }
-
-private:
-    VARIANT value_{};
-};
 
 // The desktop among the shell's windows: its browser's automation object,
 // and its window. Null when the shell has no desktop (S_FALSE).
