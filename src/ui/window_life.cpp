@@ -1,0 +1,62 @@
+#include "ui/window_life.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/debug_log.h"
+
+namespace tolvaro::ui {
+namespace {
+
+struct Scope {
+    LifeScope::Kind kind;
+    void* object;
+    bool inForeignSend;  // taken while handling a message another thread sent
+};
+
+std::vector<Scope>& Scopes() {
+    static std::vector<Scope> scopes;  // the one GUI thread's
+    return scopes;
+}
+
+}  // namespace
+
+LifeScope::LifeScope(Kind kind, void* object) { Scopes().push_back({kind, object, ::InSendMessage() != FALSE}); }
+
+LifeScope::~LifeScope() { Scopes().pop_back(); }
+
+void* LifeScope::Creation() {
+    for (auto scope = Scopes().rbegin(); scope != Scopes().rend(); ++scope)
+        if (scope->kind == Creating) return scope->object;
+    return nullptr;
+}
+
+bool LifeScope::IsOwnLifeMessage(UINT message, const void* object) {
+    if (message != WM_CREATE && message != WM_DESTROY && message != WM_NCDESTROY) return true;
+    const std::vector<Scope>& scopes = Scopes();
+    // Another thread's send that came in while the kit was creating or destroying.
+    if (scopes.empty() || scopes.back().inForeignSend != (::InSendMessage() != FALSE)) return false;
+    for (const Scope& scope : scopes) {
+        if (scope.kind == Creating && scope.object == object) return true;  // also a creation that fails
+        if (scope.kind == Destroying && message != WM_CREATE) return true;
+    }
+    return false;
+}
+
+void TraceIgnoredMessage(UINT message) noexcept {
+    try {
+        TOLVARO_LOG_ERROR(L"message " + std::to_wstring(message) + L" not of the window's own life, ignored",
+                          ERROR_INVALID_MESSAGE);
+    } catch (...) {
+    }
+}
+
+void TraceCaughtException(const wchar_t* where, UINT message) noexcept {
+    try {
+        TOLVARO_LOG_ERROR(std::wstring(L"exception in the ") + where + L" at message " + std::to_wstring(message),
+                          ERROR_INTERNAL_ERROR);
+    } catch (...) {
+    }
+}
+
+}  // namespace tolvaro::ui
