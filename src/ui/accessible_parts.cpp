@@ -67,6 +67,9 @@ public:
         standard_.reset();
     }
 
+    // What cannot allocate needs no guard; every other method answers
+    // through Guarded, so that nothing thrown crosses the call.
+
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override {
         if (!object) return E_POINTER;
@@ -90,8 +93,7 @@ public:
         return left;
     }
 
-    // IDispatch: readers call the interface directly. What cannot allocate
-    // needs no guard; every other method answers through Guarded.
+    // IDispatch: readers call the interface directly.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) noexcept override {
         if (!count) return E_POINTER;
         *count = 0;

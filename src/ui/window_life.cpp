@@ -14,9 +14,11 @@ struct Scope {
     bool inForeignSend;  // taken while handling a message another thread sent
 };
 
+// The one GUI thread's. Never destroyed: a window still open as the
+// program's static objects go is destroyed in a scope too.
 std::vector<Scope>& Scopes() {
-    static std::vector<Scope> scopes;  // the one GUI thread's
-    return scopes;
+    static auto* const scopes = new std::vector<Scope>;
+    return *scopes;
 }
 
 }  // namespace
