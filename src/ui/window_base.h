@@ -1,7 +1,10 @@
 #pragma once
 // The one window procedure of the program's windows: `this` arrives with
-// WM_NCCREATE, is kept with the window, and every message goes to the
-// derived class's HandleMessage; the handle is cleared at WM_NCDESTROY.
+// the WM_NCCREATE of the creation the kit started, is kept with the window,
+// and every message goes to the derived class's HandleMessage, but for the
+// life-cycle messages that do not come from the window's own life
+// (window_life.h); the handle is cleared at WM_NCDESTROY. The base owns the
+// handle and destroys the window in one place, Destroy.
 #include <windows.h>
 
 #include <string>

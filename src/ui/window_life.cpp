@@ -1,5 +1,6 @@
 #include "ui/window_life.h"
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ struct Scope {
 std::vector<Scope>& Scopes() {
     static auto* const scopes = new std::vector<Scope>;
     return *scopes;
+}
+
+// "0x0082", as the message is named in the headers.
+std::wstring MessageNumber(UINT message) {
+    wchar_t number[16];
+    std::swprintf(number, 16, L"0x%04X", message);
+    return number;
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ bool LifeScope::IsOwnLifeMessage(UINT message, const void* object) {
 
 void TraceIgnoredMessage(UINT message) noexcept {
     try {
-        TOLVARO_LOG_ERROR(L"message " + std::to_wstring(message) + L" not of the window's own life, ignored",
+        TOLVARO_LOG_ERROR(L"message " + MessageNumber(message) + L" not of the window's own life, ignored",
                           ERROR_INVALID_MESSAGE);
     } catch (...) {
     }
@@ -55,7 +63,7 @@ void TraceIgnoredMessage(UINT message) noexcept {
 
 void TraceCaughtException(const wchar_t* where, UINT message) noexcept {
     try {
-        TOLVARO_LOG_ERROR(std::wstring(L"exception in the ") + where + L" at message " + std::to_wstring(message),
+        TOLVARO_LOG_ERROR(std::wstring(L"exception in the ") + where + L" at message " + MessageNumber(message),
                           ERROR_INTERNAL_ERROR);
     } catch (...) {
     }
