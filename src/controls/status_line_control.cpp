@@ -33,10 +33,6 @@ private:
 
 }  // namespace
 
-StatusLineControl::~StatusLineControl() {
-    if (hwnd_) ::DestroyWindow(hwnd_);
-}
-
 HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
     tooltip_.reset();
     backColor_ = kDesignBackColor;
@@ -65,11 +61,11 @@ LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case WM_DESTROY: tooltip_.reset(); break;
     }
-    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
 void StatusLineControl::OnCreate() {
-    dpi_ = ui::WindowDpi(hwnd_);
+    dpi_ = ui::WindowDpi(hwnd());
     text_ = kDesignText;
     font_ = ui::CreateFontAt(kLabelFont, dpi_);
     // The label sizes itself to its text, on one line, until the first layout.
@@ -104,13 +100,13 @@ void StatusLineControl::DpiChanged(int dpi) {
 
 bool StatusLineControl::LaidOutAtItsSize() const {
     RECT client{};
-    ::GetClientRect(hwnd_, &client);
+    ::GetClientRect(hwnd(), &client);
     return client.right == laidOut_.cx && client.bottom == laidOut_.cy;
 }
 
 void StatusLineControl::LayoutStatusLine() {
     RECT client{};
-    ::GetClientRect(hwnd_, &client);
+    ::GetClientRect(hwnd(), &client);
     laidOut_ = {client.right, client.bottom};
     const int labelHeight = label_.bottom - label_.top;
     const StatusLineLayout layout =
@@ -123,12 +119,12 @@ void StatusLineControl::LayoutStatusLine() {
     label_.bottom = label_.top + labelHeight;
     ruleEnd_ = ui::TwipsToPixels(layout.ruleEnd, dpi_);
     // One still loading is painted whole when shown.
-    if (::IsWindowVisible(hwnd_)) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (::IsWindowVisible(hwnd())) ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void StatusLineControl::Paint(HDC dc) {
     RECT client;
-    ::GetClientRect(hwnd_, &client);
+    ::GetClientRect(hwnd(), &client);
     ui::FillSolid(dc, client, ui::ToColourRef(backColor_));
 
     // BORDER_L1: a dotted line of the default line colour along the top edge.
@@ -149,15 +145,15 @@ void StatusLineControl::Paint(HDC dc) {
 
 void StatusLineControl::RepaintLabel() {
     // Not shown yet (the window's load sets the first text): the first paint shows it.
-    if (!::IsWindowVisible(hwnd_)) return;
+    if (!::IsWindowVisible(hwnd())) return;
     // At once, so that it shows also while the engine keeps the thread busy.
-    ::RedrawWindow(hwnd_, &label_, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::RedrawWindow(hwnd(), &label_, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void StatusLineControl::SetShownText(std::wstring_view text) {
     text_ = text;
     // Also the control's own text, for those who read it from another process.
-    ::DefWindowProcW(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text_.c_str()));
+    ::DefWindowProcW(hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text_.c_str()));
     RepaintLabel();
 }
 
@@ -172,7 +168,7 @@ std::wstring StatusLineControl::SubCaption() const { return SubCaptionOf(ShownTe
 
 void StatusLineControl::SetBackColor(std::uint32_t colour) {
     backColor_ = colour;
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     NotifyPropertyChanged(L"BackColor");
 }
 
@@ -181,7 +177,7 @@ void StatusLineControl::ReadProperties(const PropertyBag& design) {
     SetShownText(properties.shownText);
     backColor_ = properties.backColor;
     // Still loading, it is painted whole when shown.
-    if (::IsWindowVisible(hwnd_)) ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE);
+    if (::IsWindowVisible(hwnd())) ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE);
 }
 
 void StatusLineControl::WriteProperties(PropertyBag& design) const {
@@ -189,11 +185,11 @@ void StatusLineControl::WriteProperties(PropertyBag& design) const {
 }
 
 void StatusLineControl::NotifyPropertyChanged(const wchar_t* property) {
-    const HWND host = ::GetParent(hwnd_);
+    const HWND host = ::GetParent(hwnd());
     if (!host) return;
     PropertyChangedNotice notice{};
-    notice.header.hwndFrom = hwnd_;
-    notice.header.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(hwnd_));
+    notice.header.hwndFrom = hwnd();
+    notice.header.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(hwnd()));
     notice.header.code = kPropertyChanged;
     notice.property = property;
     ::SendMessageW(host, WM_NOTIFY, notice.header.idFrom, reinterpret_cast<LPARAM>(&notice));
@@ -206,29 +202,38 @@ void StatusLineControl::OnDoubleClick() {
 
 void StatusLineControl::CopyStatusText(std::wstring_view text) {
     const std::wstring copied = CopiedTextOf(text);
-    ClipboardSession clipboard(hwnd_);
-    if (!clipboard) return;
-    ::EmptyClipboard();
+    ClipboardSession clipboard(hwnd());
+    if (!clipboard) {
+        TOLVARO_LOG_ERROR(L"OpenClipboard", ::GetLastError());
+        return;
+    }
+    TOLVARO_LOG_IF_FALSE(::EmptyClipboard());
     const std::size_t bytes = (copied.size() + 1) * sizeof(wchar_t);
     win32::UniqueGlobalMemory memory{::GlobalAlloc(GMEM_MOVEABLE, bytes)};
-    if (!memory) return;
+    if (!memory) {
+        TOLVARO_LOG_ERROR(L"GlobalAlloc", ::GetLastError());
+        return;
+    }
     void* target = ::GlobalLock(memory.get());
-    if (!target) return;
+    if (!target) {
+        TOLVARO_LOG_ERROR(L"GlobalLock", ::GetLastError());
+        return;
+    }
     std::memcpy(target, copied.c_str(), bytes);
     ::GlobalUnlock(memory.get());
     // From here on the clipboard owns the memory.
-    if (::SetClipboardData(CF_UNICODETEXT, memory.get())) memory.release();
+    if (TOLVARO_LOG_IF_FALSE(::SetClipboardData(CF_UNICODETEXT, memory.get()))) memory.release();
 }
 
 void StatusLineControl::SetCopiedTooltip() {
     if (tooltip_) return;  // set once, it stays for the life of the control
     ui::EnableCommonControls();
-    tooltip_.reset(ui::CreateTooltipWindow(hwnd_));
-    if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd_, hwnd_, kCopiedTip);
+    tooltip_.reset(ui::CreateTooltipWindow(hwnd()));
+    if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd(), hwnd(), kCopiedTip);
 }
 
 std::wstring StatusLineControl::LabelTooltip() const {
-    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd_, hwnd_) : std::wstring();
+    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd(), hwnd()) : std::wstring();
 }
 
 }  // namespace tolvaro::controls

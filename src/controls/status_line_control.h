@@ -35,13 +35,12 @@ public:
     StatusLineControl() = default;
     StatusLineControl(const StatusLineControl&) = delete;
     StatusLineControl& operator=(const StatusLineControl&) = delete;
-    ~StatusLineControl();
 
     // Created with the design values: "Please wait..initializing" on the
     // menu colour, until the host's design is read.
     HWND Create(HWND parent, int id, const RECT& placePixels);
     using WindowBase::hwnd;
-    HWND Window() const override { return hwnd_; }
+    HWND Window() const override { return hwnd(); }
     // At another DPI the label keeps its width in twips, and its text's height in the new font.
     void DpiChanged(int dpi) override;
     // Where the label's text is drawn, in the control's client area.

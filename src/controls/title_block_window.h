@@ -17,8 +17,8 @@ struct TitleBlockParts {
 
 // The sizes the places are worked out from, in twips.
 struct TitleBlockSizes {
-    ui::TwipRect picture;
-    ui::TwipRect right;
+    ui::ExactTwipRect picture;
+    ui::ExactTwipRect right;
     double titleHeight;
 };
 

@@ -4,20 +4,20 @@
 namespace tolvaro::ui {
 
 HBRUSH DesignedWindow::BackBrush(HWND area) const {
-    if (area == hwnd_) return windowBack_;
-    const Built* built = Find(area);
+    if (area == hwnd()) return windowBack_;
+    const BuiltControl* built = controls_.Find(area);
     if (!built) return nullptr;
-    return built->back ? built->back : ContainerBrush(*built);
+    return built->back ? built->back : ContainerBrush(built->design->container);
 }
 
-HBRUSH DesignedWindow::ContainerBrush(const Built& built) const {
-    if (built.design->container == kNoContainer) return windowBack_;
-    const Built* container = FindId(built.design->container);
+HBRUSH DesignedWindow::ContainerBrush(int containerId) const {
+    if (containerId == kNoContainer) return windowBack_;
+    const BuiltControl* container = controls_.FindId(containerId);
     return container ? BackBrush(container->hwnd) : windowBack_;
 }
 
 bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
-    const Built* built = Find(control);
+    const BuiltControl* built = controls_.Find(control);
     if (!built) return false;
     const ControlDesign& design = *built->design;
     if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
@@ -32,7 +32,7 @@ bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
         case ControlKind::Label:
             if (design.transparent || !built->back) {
                 ::SetBkMode(dc, TRANSPARENT);
-                brush = reinterpret_cast<LRESULT>(ContainerBrush(*built));
+                brush = reinterpret_cast<LRESULT>(ContainerBrush(design.container));
                 return true;
             }
             break;

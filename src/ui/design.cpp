@@ -65,6 +65,13 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window) {
     return order;
 }
 
+std::vector<const ControlDesign*> DrawnPartsOf(const WindowDesign& window, int container) {
+    std::vector<const ControlDesign*> parts;
+    for (const ControlDesign* control : InTabOrder(window))
+        if (control->windowless && control->container == container) parts.push_back(control);
+    return parts;
+}
+
 bool TakesFocus(const ControlDesign& control) {
     switch (control.kind) {
         case ControlKind::CommandButton:

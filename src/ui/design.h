@@ -174,6 +174,10 @@ const MenuItemDesign* FindMenuItem(const WindowDesign& window, int id);
 FontDesign EffectiveFont(const WindowDesign& window, const ControlDesign& control);
 // The controls in keyboard (tab) order, the order in which they are created.
 std::vector<const ControlDesign*> InTabOrder(const WindowDesign& window);
+// The controls a container (kNoContainer: the window) draws itself, with no
+// window of their own, in the order they are made: the order they are told
+// to screen readers in, and, where they overlap, the first lies on top.
+std::vector<const ControlDesign*> DrawnPartsOf(const WindowDesign& window, int container);
 // Whether the keyboard focus can rest on the control.
 bool TakesFocus(const ControlDesign& control);
 // The one default button, or null.

@@ -25,83 +25,49 @@ constexpr UINT kAfterShownMessage = WM_APP + 0x3A1;
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
-DesignedWindow::~DesignedWindow() {
-    if (hwnd_) ::DestroyWindow(hwnd_);
-}
+// Closed while all of it is still there, as by Close().
+DesignedWindow::~DesignedWindow() { Destroy(); }
 
 LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_CREATE:
-            OnCreate();
-            return 0;
-        case kAfterShownMessage:
-            AddTooltips(0);
-            SetIconsNow();
-            return 0;
+        case WM_CREATE: OnCreate(); return 0;
+        case kAfterShownMessage: OnAfterShown(); return 0;
         case WM_ERASEBKGND:
-            if (EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam))) return 1;
+            if (EraseBackground(hwnd(), reinterpret_cast<HDC>(wParam))) return 1;
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT:
-            if (HoldsWindowless(hwnd_)) return PaintMessage(message, wParam);
+            if (controls_.PartsIn(hwnd())) return PaintMessage(message, wParam);
             break;
         case WM_GETOBJECT:
-            if (AnswerAccessible(hwnd_, wParam, lParam, result)) return result;
+            if (AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
             break;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-            if (LabelMouse(hwnd_, message, lParam)) return 0;
+            if (PartMouse(hwnd(), message, lParam)) return 0;
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
             if (AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), result)) return result;
             break;
-        case WM_COMMAND:
-            // Only clicks of controls: Enter and Esc arrive here as IDOK and IDCANCEL with no control.
-            if (HIWORD(wParam) == BN_CLICKED && lParam) {
-                const Built* built = Find(reinterpret_cast<HWND>(lParam));
-                if (built && !built->design->mouseOnly) Click(built->design->id);
-            }
-            return 0;
-        case DM_GETDEFID:
-            if (const ControlDesign* button = DefaultButton(design_))
-                return MAKELRESULT(button->id, DC_HASDEFID);
-            return 0;
-        case WM_ACTIVATE:
-            OnActivate(LOWORD(wParam));
-            return 0;
-        case WM_SETFOCUS:
-            RestoreFocus();
-            return 0;
-        case kDpiChangedMessage:
-            // Moved to a monitor of another scale: the suggested place, then everything at the new DPI.
-            // Any process can send this message, with any pointer: only a change Windows has made
-            // (the window's DPI now is the message's, and not the one it was laid out for) is taken.
-            if (!child_ && HIWORD(wParam) == WindowDpi(hwnd_) && HIWORD(wParam) != dpi_)
-                ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-            return 0;
-        case WM_DESTROY:
-            OnDestroy();
-            return 0;
-        case WM_NCDESTROY:
-            // The controls are gone by now: their fonts and brushes can go too.
-            // Screen readers holding on to the labels' objects hear no more of them.
-            if (accessibility_) accessibility_->Disconnect();
-            accessibility_.reset();
-            controls_.clear();
-            gdi_.Clear();
-            break;
+        case WM_COMMAND: return OnCommand(wParam, lParam);
+        case DM_GETDEFID: return OnGetDefId();
+        case WM_ACTIVATE: OnActivate(LOWORD(wParam)); return 0;
+        case WM_SETFOCUS: RestoreFocus(); return 0;
+        case kDpiChangedMessage: OnDpiChanged(wParam, lParam); return 0;
+        case WM_DESTROY: OnDestroy(); return 0;
+        case WM_NCDESTROY: OnNcDestroy(); break;
     }
-    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
 void DesignedWindow::OnCreate() {
-    dpi_ = WindowDpi(hwnd_);
+    dpi_ = WindowDpi(hwnd());
     if (child_) {
         BuildControls();  // its host places and sizes it
         OnLoad();
@@ -123,30 +89,70 @@ void DesignedWindow::OnCreate() {
     TOLVARO_MARK(L"OnLoad");
 }
 
+// What the first paint does not need: the tooltips, the large icon.
+void DesignedWindow::OnAfterShown() {
+    AddTooltips(0);
+    SetIconsNow();
+}
+
+// Only clicks of controls: Enter and Esc arrive here as IDOK and IDCANCEL with no control.
+LRESULT DesignedWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED && lParam) {
+        const BuiltControl* built = controls_.Find(reinterpret_cast<HWND>(lParam));
+        if (built && !built->design->mouseOnly) Click(built->design->id);
+    }
+    return 0;
+}
+
+LRESULT DesignedWindow::OnGetDefId() const {
+    const ControlDesign* button = DefaultButton(design_);
+    return button ? MAKELRESULT(button->id, DC_HASDEFID) : 0;
+}
+
+// Moved to a monitor of another scale: the suggested place, then everything at the new DPI.
+// Any process can send this message, with any pointer: only a change Windows has made
+// (the window's DPI now is the message's, and not the one it was laid out for) is taken.
+void DesignedWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+    if (!child_ && HIWORD(wParam) == WindowDpi(hwnd()) && HIWORD(wParam) != dpi_)
+        ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+}
+
 void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
     tooltip_ = nullptr;
     pressed_ = 0;
-    mouseLabel_ = 0;
+    mousePart_ = 0;
     if (!child_) WindowClosed(*this);
+}
+
+// The controls are gone by now: their fonts and brushes can go too.
+// Screen readers holding on to the parts' objects hear no more of them.
+void DesignedWindow::OnNcDestroy() {
+    if (accessibility_) accessibility_->Disconnect();
+    accessibility_.reset();
+    controls_.Clear();
+    gdi_.Clear();
 }
 
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour);
-    controls_.reserve(design_.controls.size());
+    controls_.Reserve(design_.controls.size());
     movedBeforeMade_.clear();
+    BuildParts(kNoContainer, hwnd());
     // Created in tab order, so that also the system's own idea of the order
     // (screen readers, the z-order) follows the design. What a container made
-    // when shown holds waits with it: its container is not there yet.
+    // when shown holds waits with it: its container is not there yet. Parts
+    // come with their container.
     for (const ControlDesign* control : InTabOrder(design_)) {
-        HWND container = control->container == kNoContainer ? hwnd_ : Control(control->container);
+        if (control->windowless) continue;
+        HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
         if (container && !control->madeWhenShown) BuildControl(*control, container);
     }
     // The tooltip window is made after the first show, not before it: the
     // first paint does not need it, and the message comes before any input
     // that could show a tip.
-    ::PostMessageW(hwnd_, kAfterShownMessage, 0, 0);
+    ::PostMessageW(hwnd(), kAfterShownMessage, 0, 0);
     FillTextPieces(0);
     TOLVARO_MARK(L"text pieces");
 }
@@ -154,11 +160,11 @@ void DesignedWindow::BuildControls() {
 // The container and what it holds, at the window's DPI as it is now, then
 // their texts and tips; shown by the caller.
 void DesignedWindow::BuildWhenShown(int id) {
-    const std::size_t before = controls_.size();
+    const std::size_t before = controls_.Windows().size();
     for (const ControlDesign* control : InTabOrder(design_)) {
-        if (FindId(control->id)) continue;
+        if (control->windowless || controls_.Has(control->id)) continue;
         if (control->id != id && (control->madeWhenShown || control->container == kNoContainer)) continue;
-        HWND container = control->container == kNoContainer ? hwnd_ : Control(control->container);
+        HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
         if (container) BuildControl(*control, container);
     }
     FillTextPieces(before);
@@ -180,27 +186,26 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
         place.right = place.left + measured.cx;
         place.bottom = place.top + measured.cy;
     }
-    if (control.windowless) {
-        BuildWindowless(control, container, exact, caption, font);
-    } else {
-        HWND hwnd = CreateControl(control, container, place, caption);
-        if (!hwnd) return;
-        controls_.back().place = exact;
-        ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
-    }
+    HWND hwnd = CreateControl(control, container, place, caption);
+    if (!hwnd) return;
+    BuiltControl& built = controls_.Windows().back();
+    built.place = exact;
     if (control.autoSize) {
-        controls_.back().place.width = PixelsToTwips(measured.cx, dpi_);
-        controls_.back().place.height = PixelsToTwips(measured.cy, dpi_);
+        built.place.width = PixelsToTwips(measured.cx, dpi_);
+        built.place.height = PixelsToTwips(measured.cy, dpi_);
     }
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
     TOLVARO_MARK(control.name.data());
+    // A picture box draws what it holds that has no window.
+    if (control.kind == ControlKind::PictureBox) BuildParts(control.id, hwnd);
 }
 
 // The pieces one after another at the caret, in one go: the text box lays
 // its lines out once, not once a piece, for the same text and caret.
 void DesignedWindow::FillTextPieces(std::size_t first) {
-    for (std::size_t i = first; i < controls_.size(); ++i) {
-        const Built& built = controls_[i];
+    for (std::size_t i = first; i < controls_.Windows().size(); ++i) {
+        const BuiltControl& built = controls_.Windows()[i];
         if (!built.design->pieces) continue;
         std::wstring text;
         for (const std::wstring& piece : built.design->pieces()) text += piece;
@@ -263,7 +268,7 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = custom ? custom->Window() : nullptr;
             break;
     }
-    if (hwnd) controls_.push_back({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
+    if (hwnd) controls_.Add({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
     return hwnd;
 }
 
@@ -280,34 +285,32 @@ SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& t
     return {text.empty() ? 0 : needed.right, needed.bottom};
 }
 
-void DesignedWindow::SizeToText(Built& built) {
+void DesignedWindow::SizeToText(BuiltControl& built) {
     const HWND hwnd = built.hwnd;
-    const RECT place = LabelRect(built);
-    const SIZE size =
-        hwnd ? TextSize(*built.design, WindowText(hwnd), reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)),
-                        place.right - place.left)
-             : TextSize(*built.design, built.text, built.font, place.right - place.left);
-    if (hwnd) ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = TextSize(*built.design, WindowText(hwnd),
+                               reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)),
+                               ToPixels(built.place, dpi_).Width());
+    ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     built.place.width = PixelsToTwips(size.cx, dpi_);
     built.place.height = PixelsToTwips(size.cy, dpi_);
 }
 
 HWND DesignedWindow::Control(int id) const {
-    const Built* built = FindId(id);
+    const BuiltControl* built = controls_.FindId(id);
     return built ? built->hwnd : nullptr;
 }
 
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
-    Built* built = FindId(id);
-    if (!built) return;
-    const std::wstring value(text);
-    if (!built->hwnd) {
-        InvalidateLabel(*built);
-        built->text = value;
-        if (built->design->autoSize) SizeToText(*built);
-        InvalidateLabel(*built);
+    if (DrawnPart* part = controls_.Part(id)) {
+        part->Invalidate(dpi_);
+        part->SetText(std::wstring(text));
+        if (part->Design().autoSize) SizeToText(*part);
+        part->Invalidate(dpi_);
         return;
     }
+    BuiltControl* built = controls_.FindId(id);
+    if (!built) return;
+    const std::wstring value(text);
     ::SetWindowTextW(built->hwnd, value.c_str());
     if (built->design->autoSize) SizeToText(*built);
     // A transparent label leaves its old text on the container otherwise.
@@ -320,7 +323,7 @@ void DesignedWindow::SetControlText(int id, std::wstring_view text) {
 }
 
 std::wstring DesignedWindow::ControlText(int id) const {
-    if (const Built* built = FindId(id); built && !built->hwnd) return built->text;
+    if (const DrawnPart* part = controls_.Part(id)) return part->Text();
     const HWND control = Control(id);
     return control ? WindowText(control) : std::wstring();
 }
@@ -334,36 +337,49 @@ void DesignedWindow::InsertAtCaret(int id, std::wstring_view text) {
 
 void DesignedWindow::SetCaption(std::wstring_view caption) {
     const std::wstring value(caption);
-    ::SetWindowTextW(hwnd_, value.c_str());
+    ::SetWindowTextW(hwnd(), value.c_str());
 }
 
 void DesignedWindow::ShowControl(int id, bool shown) {
-    if (shown && !FindId(id) && hwnd_)
+    if (shown && !controls_.Has(id) && hwnd())
         if (const ControlDesign* design = FindControl(design_, id); design && design->madeWhenShown) BuildWhenShown(id);
-    Built* built = FindId(id);
-    if (built && !built->hwnd && built->shown != shown) {
-        built->shown = shown;
-        InvalidateLabel(*built);
+    if (DrawnPart* part = controls_.Part(id)) {
+        if (part->Shown() == shown) return;
+        part->SetShown(shown);
+        part->Invalidate(dpi_);
+        return;
     }
     if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
 }
 
 TwipRect DesignedWindow::ControlPlace(int id) const {
-    const Built* built = FindId(id);
-    if (!built) return {};
-    RECT place;
-    if (built->hwnd) {
-        ::GetWindowRect(built->hwnd, &place);
-        ::MapWindowPoints(nullptr, ::GetParent(built->hwnd), reinterpret_cast<POINT*>(&place), 2);
+    RECT place{};
+    if (const DrawnPart* part = controls_.Part(id)) {
+        place = part->Rect(dpi_);
+    } else if (const HWND control = Control(id)) {
+        ::GetWindowRect(control, &place);
+        ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
     } else {
-        place = LabelRect(*built);
+        return {};
     }
     const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
     return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
 }
 
+ExactTwipRect DesignedWindow::ExactControlPlace(int id) const {
+    if (const DrawnPart* part = controls_.Part(id)) return part->Place();
+    const BuiltControl* built = controls_.FindId(id);
+    return built ? built->place : ExactTwipRect{};
+}
+
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
-    Built* built = FindId(id);
+    if (DrawnPart* part = controls_.Part(id)) {
+        part->Invalidate(dpi_);  // where it was
+        part->SetPlace({leftTwips, topTwips, part->Place().width, part->Place().height});
+        part->Invalidate(dpi_);
+        return;
+    }
+    BuiltControl* built = controls_.FindId(id);
     if (!built) {
         // Not made yet: it will be made there.
         const ControlDesign* design = FindControl(design_, id);
@@ -375,61 +391,46 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
         movedBeforeMade_.emplace_back(id, place);
         return;
     }
-    if (!built->hwnd) InvalidateLabel(*built);  // where it was
     built->place.left = leftTwips;
     built->place.top = topTwips;
-    if (!built->hwnd) {
-        InvalidateLabel(*built);
-        return;
-    }
     ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    const Built* built = FindId(id);
-    if (!built || !built->picture) return;
-    built->picture->Load(resource);
-    if (!built->hwnd) InvalidateLabel(*built);
+    if (DrawnPart* part = controls_.Part(id)) {
+        if (!part->Picture()) return;
+        part->Picture()->Load(resource);
+        part->Invalidate(dpi_);
+        return;
+    }
+    const BuiltControl* built = controls_.FindId(id);
+    if (built && built->picture) built->picture->Load(resource);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {
     const MenuDesign* design = FindMenu(design_, menuId);
-    if (!design || !hwnd_) return;
+    if (!design || !hwnd()) return;
     win32::UniqueMenu menu{::CreatePopupMenu()};
-    if (!menu) return;
+    if (!menu) {
+        TOLVARO_LOG_ERROR(L"CreatePopupMenu", ::GetLastError());
+        return;
+    }
     for (const MenuItemDesign& item : design->items) {
         const std::wstring caption(item.caption);
-        ::AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.id), caption.c_str());
+        TOLVARO_LOG_IF_FALSE(::AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.id), caption.c_str()));
     }
     // The menu closes when the user clicks elsewhere only if its owner is in front.
-    ::SetForegroundWindow(hwnd_);
+    ::SetForegroundWindow(hwnd());
     const int chosen = static_cast<int>(::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN |
                                                                          TPM_TOPALIGN,
-                                                         screen.x, screen.y, 0, hwnd_, nullptr));
-    ::PostMessageW(hwnd_, WM_NULL, 0, 0);
+                                                         screen.x, screen.y, 0, hwnd(), nullptr));
+    ::PostMessageW(hwnd(), WM_NULL, 0, 0);
     if (chosen) Click(chosen);
 }
 
-bool DesignedWindow::Ask(std::wstring_view question) { return ShowMessageBox(hwnd_, BoxKind::Question, question) == IDYES; }
+bool DesignedWindow::Ask(std::wstring_view question) { return ShowMessageBox(hwnd(), BoxKind::Question, question) == IDYES; }
 
-void DesignedWindow::Tell(BoxKind kind, std::wstring_view message) { ShowMessageBox(hwnd_, kind, message); }
-
-const DesignedWindow::Built* DesignedWindow::Find(HWND hwnd) const {
-    if (!hwnd) return nullptr;
-    for (const auto& built : controls_)
-        if (built.hwnd == hwnd) return &built;
-    return nullptr;
-}
-
-const DesignedWindow::Built* DesignedWindow::FindId(int id) const {
-    for (const auto& built : controls_)
-        if (built.design->id == id) return &built;
-    return nullptr;
-}
-
-DesignedWindow::Built* DesignedWindow::FindId(int id) {
-    return const_cast<Built*>(static_cast<const DesignedWindow*>(this)->FindId(id));
-}
+void DesignedWindow::Tell(BoxKind kind, std::wstring_view message) { ShowMessageBox(hwnd(), kind, message); }
 
 }  // namespace tolvaro::ui

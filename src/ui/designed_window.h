@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
-#include "ui/accessible_labels.h"
+#include "ui/accessible_parts.h"
+#include "ui/built_controls.h"
 #include "ui/custom_control.h"
 #include "ui/design.h"
 #include "ui/dpi.h"
@@ -29,11 +30,14 @@ namespace tolvaro::ui {
 enum class MouseEvent { Down, Up, Move };
 enum class MouseButton { None, Left, Right, Middle };
 
-// Its parts live in files by what they do: the window, its messages and its
-// controls (designed_window.cpp); frame, placement and DPI (window_frame.cpp);
-// keys, focus and mouse (keyboard_and_mouse.cpp); backgrounds and colours
-// (backgrounds.cpp); tooltips (tooltips.cpp); pictures (picture_control.h).
-class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost, private AccessibleLabelSource {
+// Its pieces live in files by what they do: the window, its messages and its
+// controls (designed_window.cpp); what it built and how it is found
+// (built_controls.h); parts drawn by their container (drawn_part.h, and
+// drawn_parts.cpp for the window's side); frame, placement and DPI
+// (window_frame.cpp); keys, focus and mouse (keyboard_and_mouse.cpp);
+// backgrounds and colours (backgrounds.cpp); tooltips (tooltips.cpp);
+// pictures (picture_control.h).
+class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
     virtual ~DesignedWindow();
@@ -43,13 +47,13 @@ public:
     void Show();
     // A window made of parts, as a control of another window, at that place in pixels.
     HWND CreateAsChild(HWND parent, int id, const PixelRect& place);
-    void Close();
-    bool IsOpen() const { return hwnd_ != nullptr; }
+    void Close() { Destroy(); }
+    bool IsOpen() const { return hwnd() != nullptr; }
     const WindowDesign& Design() const { return design_; }
 
-    // The control's window: none for one its container draws, or one not made yet.
+    // The control's window: none for a part its container draws, or one not made yet.
     HWND Control(int id) const;
-    bool IsBuilt(int id) const { return FindId(id) != nullptr; }
+    bool IsBuilt(int id) const { return controls_.Has(id); }
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
@@ -57,8 +61,10 @@ public:
     void InsertAtCaret(int id, std::wstring_view text);
     void SetCaption(std::wstring_view caption);
     void ShowControl(int id, bool shown);
-    // Places and sizes in twips, relative to the control's container.
+    // Places and sizes in twips, relative to the control's container: as it
+    // stands, in whole twips of its pixels; or exactly as laid out.
     TwipRect ControlPlace(int id) const;
+    ExactTwipRect ExactControlPlace(int id) const;
     void MoveControl(int id, double leftTwips, double topTwips);
     // The window's outer width, borders and all, in twips.
     double OuterWidthTwips() const;
@@ -114,59 +120,63 @@ protected:
 
 private:
     friend class WindowBase<DesignedWindow>;
-    struct Built;
 
+    // One handler a message.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    void Subclass(HWND control, int id);
     void OnCreate();
-    bool FitClientArea();  // true when the window had to be resized
-    void CentreOnScreen();
-    void FillTextPieces(std::size_t first);
-    void SetIconsNow();
-    void Click(int id);
+    void OnAfterShown();
+    LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefId() const;
+    void OnActivate(WORD state);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+    void OnNcDestroy();
+
+    // Building (designed_window.cpp).
     void BuildControls();
     void BuildControl(const ControlDesign& control, HWND container);
     void BuildWhenShown(int id);
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                        const std::wstring& caption);
     static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
-    void AddTooltips(std::size_t first);
-    bool EnsureTooltipWindow();
-    void SizeToText(Built& built);
-    // Labels drawn by their container (drawn_labels.cpp).
-    static DWORD LabelStyle(const ControlDesign& design);
-    void BuildWindowless(const ControlDesign& control, HWND container, const ExactTwipRect& place,
-                         const std::wstring& text, HFONT font);
-    RECT LabelRect(const Built& built) const;
-    void InvalidateLabel(const Built& built) const;
-    void PaintLabel(const Built& built, HDC dc) const;
-    void PaintLabels(HWND area, HDC dc) const override;
+    void SizeToText(BuiltControl& built);
+    void FillTextPieces(std::size_t first);
+    void Click(int id);
+
+    // Parts drawn by their container (drawn_parts.cpp).
+    void BuildParts(int containerId, HWND container);
+    void SizeToText(DrawnPart& part);
+    void PaintParts(HWND area, HDC dc) const override;
     bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-    std::vector<AccessibleLabel> AccessibleLabels(HWND area) const override;
-    bool HoldsWindowless(HWND area) const;
-    // Whether the control has no window and `area` draws it.
-    static bool DrawnIn(const Built& built, HWND area);
-    void Paint(HDC dc) { PaintLabels(hwnd_, dc); }
-    // The mouse on a control, or on a label drawn in `window`, its container.
-    bool MouseBeforeDefault(const Built& built, HWND window, UINT message, LPARAM lParam);
+    void Paint(HDC dc) { PaintParts(hwnd(), dc); }
+    // The mouse on a container: true when a part it draws took it.
+    bool PartMouse(HWND area, UINT message, LPARAM lParam);
+
+    // Frame (window_frame.cpp).
+    bool FitClientArea();  // true when the window had to be resized
+    void CentreOnScreen();
+    void SetIconsNow();
+
+    // Keys, focus and mouse (keyboard_and_mouse.cpp).
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    void Subclass(HWND control, int id);
+    // The mouse on a control, or on a part drawn in `window`, its container.
+    bool MouseBeforeDefault(const ControlDesign& design, HWND window, bool drawn, UINT message, LPARAM lParam);
     void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
-    // The mouse on a container: true when a label it draws took it.
-    bool LabelMouse(HWND area, UINT message, LPARAM lParam);
-    const Built* LabelAt(HWND area, POINT client) const;
     void PressEnter();
     void MoveFocus(bool backwards);
-    void OnActivate(WORD state);
     void RestoreFocus();
 
-    const Built* Find(HWND hwnd) const;
-    const Built* FindId(int id) const;
-    Built* FindId(int id);
-    HBRUSH ContainerBrush(const Built& built) const;
+    // Tooltips (tooltips.cpp).
+    void AddTooltips(std::size_t first);
+    bool EnsureTooltipWindow();
+
+    // Backgrounds and colours (backgrounds.cpp).
+    HBRUSH ContainerBrush(int containerId) const;
     HBRUSH BackBrush(HWND area) const override;  // the window's or a control's own background
     bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const override;
-    HWND CommandWindow() const override { return hwnd_; }
+    HWND CommandWindow() const override { return hwnd(); }
     bool EraseBackground(HWND area, HDC dc) const;
     HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
     HBRUSH BrushFor(Colour colour) { return gdi_.Brush(colour); }
@@ -177,32 +187,17 @@ private:
     int madeAtDpi_ = 0;  // the screen's as the window was made, centred for it
     HWND focus_ = nullptr;
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
-    int pressed_ = 0;     // the control the left button went down on, for a click
-    int mouseLabel_ = 0;  // the drawn label whose container has the mouse captured for it
+    int pressed_ = 0;    // the control the left button went down on, for a click
+    int mousePart_ = 0;  // the drawn part whose container has the mouse captured for it
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     bool iconsLater_ = false;  // both icons, once the window is shown: it has the small one of its class
-    std::vector<Built> controls_;
+    BuiltControls controls_;
     // Where a container made when shown was moved to before it was made.
     std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
     GdiCache gdi_;
-    // Made when a screen reader first asks for a container's labels.
-    std::unique_ptr<LabelAccessibility> accessibility_;
-};
-
-struct DesignedWindow::Built {
-    const ControlDesign* design;
-    HWND hwnd;
-    HBRUSH back;  // null: the kind's default
-    ExactTwipRect place;  // where it stands now, in its container
-    std::unique_ptr<PictureControl> picture;
-    CustomControl* custom;  // the window's own, for kind Custom
-    // A label or picture with no window (hwnd null): its text (a picture's
-    // caption), the window it is drawn in, its font and whether it is shown.
-    std::wstring text = {};
-    HWND container = nullptr;
-    HFONT font = nullptr;
-    bool shown = true;
+    // Made when a screen reader first asks for a container's parts.
+    std::unique_ptr<PartsAccessibility> accessibility_;
 };
 
 }  // namespace tolvaro::ui

@@ -19,7 +19,8 @@ MouseButton ButtonOf(UINT message) {
     return MouseButton::None;
 }
 
-bool DerivesClick(ControlKind kind) {
+// Labels and pictures: the kit makes their click from the press and the release.
+bool ClickMadeByKit(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Image;
 }
 
@@ -61,7 +62,7 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
     if (message.message == WM_KEYUP) return true;
     if (key == VK_TAB) {
         // As in a dialog: once the keyboard moves the focus, the focus shows.
-        ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        ::SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         MoveFocus(::GetKeyState(VK_SHIFT) < 0);
     }
     if (key == VK_RETURN) PressEnter();
@@ -69,7 +70,8 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
 }
 
 void DesignedWindow::PressEnter() {
-    if (const Built* focused = Find(::GetFocus()); focused && focused->design->kind == ControlKind::CommandButton) {
+    if (const BuiltControl* focused = controls_.Find(::GetFocus());
+        focused && focused->design->kind == ControlKind::CommandButton) {
         if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) Click(focused->design->id);
         return;
     }
@@ -80,7 +82,7 @@ void DesignedWindow::PressEnter() {
 }
 
 void DesignedWindow::MoveFocus(bool backwards) {
-    const Built* focused = Find(::GetFocus());
+    const BuiltControl* focused = controls_.Find(::GetFocus());
     const ControlDesign* next =
         NextInTabOrder(design_, focused ? focused->design : nullptr, backwards, [this](const ControlDesign& c) {
             const HWND hwnd = Control(c.id);
@@ -93,7 +95,7 @@ void DesignedWindow::MoveFocus(bool backwards) {
 void DesignedWindow::OnActivate(WORD state) {
     if (state == WA_INACTIVE) {
         HWND focused = ::GetFocus();
-        if (focused && ::IsChild(hwnd_, focused)) focus_ = focused;
+        if (focused && ::IsChild(hwnd(), focused)) focus_ = focused;
     } else {
         RestoreFocus();
     }
@@ -116,7 +118,23 @@ void DesignedWindow::Subclass(HWND control, int id) {
     SubclassedControls()[control] = {this, original, id};
 }
 
-LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        return RouteControlMessage(control, message, wParam, lParam);
+    } catch (...) {
+        TraceCaughtException(L"control procedure", message);
+        const auto found = SubclassedControls().find(control);
+        if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
+        const WNDPROC original = found->second.original;
+        if (message == WM_NCDESTROY) {
+            ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            SubclassedControls().erase(found);
+        }
+        return ::CallWindowProcW(original, control, message, wParam, lParam);
+    }
+}
+
+LRESULT DesignedWindow::RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto found = SubclassedControls().find(control);
     if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
     const Subclassed subclassed = found->second;
@@ -125,7 +143,8 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
     const auto original = [&] { return ::CallWindowProcW(subclassed.original, control, message, wParam, lParam); };
     switch (message) {
         case WM_SETCURSOR:
-            if (const Built* built = window->Find(control); built && built->design->pointer == Pointer::Help) {
+            if (const BuiltControl* built = window->controls_.Find(control);
+                built && built->design->pointer == Pointer::Help) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
                 return TRUE;
             }
@@ -134,9 +153,9 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
-            if (window->LabelMouse(control, message, lParam)) return 0;
-            const Built* built = window->Find(control);
-            if (built && window->MouseBeforeDefault(*built, control, message, lParam)) return 0;
+            if (window->PartMouse(control, message, lParam)) return 0;
+            const BuiltControl* built = window->controls_.Find(control);
+            if (built && window->MouseBeforeDefault(*built->design, control, false, message, lParam)) return 0;
             // A handler may have closed the window, and the control with it.
             if (!::IsWindow(control)) return 0;
             const LRESULT result = original();
@@ -157,15 +176,14 @@ LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM 
 // The others (buttons, text boxes) are pressed by their own handling first,
 // and their down event follows it; their up event comes before it, so that
 // a click that closes the window comes last. `window` is the control's own,
-// or for a drawn label its container's.
-bool DesignedWindow::MouseBeforeDefault(const Built& built, HWND window, UINT message, LPARAM lParam) {
-    // Copied: a handler may make controls, and move the one in hand.
-    const ControlDesign& design = *built.design;
+// or for a drawn part its container's. The design is the table's: a handler
+// may make controls, and move what was found for it.
+bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window, bool drawn, UINT message,
+                                        LPARAM lParam) {
     const int id = design.id;
-    const bool drawn = !built.hwnd;
     const POINT screen = ScreenPoint(window, lParam);
     const MouseButton button = ButtonOf(message);
-    const bool ownHandling = design.mouseOnly || DerivesClick(design.kind);
+    const bool ownHandling = design.mouseOnly || ClickMadeByKit(design.kind);
     if (message == WM_MOUSEMOVE) {
         OnMouse(id, MouseEvent::Move, MouseButton::None, screen);
         return false;
@@ -173,19 +191,19 @@ bool DesignedWindow::MouseBeforeDefault(const Built& built, HWND window, UINT me
     if (IsDown(message)) {
         if (!ownHandling) return false;
         if (!drawn && TakesFocus(design)) ::SetFocus(window);
-        if (button == MouseButton::Left && DerivesClick(design.kind)) pressed_ = id;
+        if (button == MouseButton::Left && ClickMadeByKit(design.kind)) pressed_ = id;
         // A press of any button captures the mouse, as in the toolkit: the
         // control pressed gets the release, wherever the pointer is by then.
         ::SetCapture(window);
-        mouseLabel_ = drawn ? id : 0;
+        mousePart_ = drawn ? id : 0;
         OnMouse(id, MouseEvent::Down, button, screen);
         return true;
     }
     if (ownHandling && ::GetCapture() == window) {
-        mouseLabel_ = 0;
+        mousePart_ = 0;
         ::ReleaseCapture();
     }
-    if (button == MouseButton::Left && DerivesClick(design.kind)) {
+    if (button == MouseButton::Left && ClickMadeByKit(design.kind)) {
         const bool clicked = pressed_ == id;
         pressed_ = 0;
         OnMouse(id, MouseEvent::Up, button, screen);
@@ -194,36 +212,12 @@ bool DesignedWindow::MouseBeforeDefault(const Built& built, HWND window, UINT me
         if (!clicked || !::IsWindow(window)) return true;
         RECT area{};
         if (!drawn) ::GetClientRect(window, &area);
-        else if (const Built* label = FindId(id)) area = LabelRect(*label);
+        else if (const DrawnPart* part = controls_.Part(id)) area = part->Rect(dpi_);
         if (::PtInRect(&area, client)) Click(id);
         return true;
     }
     OnMouse(id, MouseEvent::Up, button, screen);
     return ownHandling;
-}
-
-// The label the container has the mouse captured for (none when the
-// container has it for itself), else the one under the pointer, the one
-// made first on top as their windows would lie. Only a container that draws
-// something asks who has the mouse: under Wine each question is a round trip
-// to the window system, at every move of the mouse.
-bool DesignedWindow::LabelMouse(HWND area, UINT message, LPARAM lParam) {
-    if (!HoldsWindowless(area)) return false;
-    const Built* label = nullptr;
-    if (::GetCapture() == area) label = mouseLabel_ ? FindId(mouseLabel_) : nullptr;
-    else label = LabelAt(area, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-    if (!label) return false;
-    MouseBeforeDefault(*label, area, message, lParam);
-    return true;
-}
-
-const DesignedWindow::Built* DesignedWindow::LabelAt(HWND area, POINT client) const {
-    for (const Built& built : controls_) {
-        if (!DrawnIn(built, area) || !built.shown) continue;
-        const RECT place = LabelRect(built);
-        if (::PtInRect(&place, client)) return &built;
-    }
-    return nullptr;
 }
 
 void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {

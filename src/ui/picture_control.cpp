@@ -33,7 +33,7 @@ void PictureControl::Load(std::wstring_view resource) {
     BITMAP info{};
     bitmapSize_ = bitmap_ && ::GetObjectW(bitmap_.get(), sizeof info, &info) ? SIZE{info.bmWidth, info.bmHeight}
                                                                                : SIZE{};
-    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (hwnd()) ::InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,7 +46,7 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
         case WM_UPDATEUISTATE:
-            ::InvalidateRect(hwnd_, nullptr, FALSE);
+            ::InvalidateRect(hwnd(), nullptr, FALSE);
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT: return PaintMessage(message, wParam);
@@ -63,25 +63,25 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return ::SendMessageW(owner_.CommandWindow(), message, wParam, lParam);
         case WM_GETOBJECT: {
             LRESULT result = 0;
-            if (owner_.AnswerAccessible(hwnd_, wParam, lParam, result)) return result;
+            if (owner_.AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
             break;
         }
     }
-    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
 void PictureControl::Paint(HDC dc) {
     RECT client;
-    ::GetClientRect(hwnd_, &client);
-    PaintPicture(dc, client, owner_.BackBrush(hwnd_));
+    ::GetClientRect(hwnd(), &client);
+    PaintPicture(dc, client, owner_.BackBrush(hwnd()));
     const int border = Border();
-    if (::GetFocus() == hwnd_ && !(::SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    if (::GetFocus() == hwnd() && !(::SendMessageW(hwnd(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = client;
         ::InflateRect(&focus, -(border + 1), -(border + 1));
         ::DrawFocusRect(dc, &focus);
     }
-    // Last, as a label's own window would lie over all of it.
-    owner_.PaintLabels(hwnd_, dc);
+    // Last, as a part's own window would lie over all of it.
+    owner_.PaintParts(hwnd(), dc);
 }
 
 void PictureControl::PaintPicture(HDC dc, const RECT& box, HBRUSH back) const {

@@ -21,9 +21,9 @@ public:
     virtual int Dpi() const = 0;
     // Where the commands and notices of the controls inside a picture box go.
     virtual HWND CommandWindow() const = 0;
-    // The labels drawn in the area, over its background.
-    virtual void PaintLabels(HWND area, HDC dc) const = 0;
-    // WM_GETOBJECT: true, with the result, when the area's drawn labels answer it.
+    // The parts drawn in the area, over its background.
+    virtual void PaintParts(HWND area, HDC dc) const = 0;
+    // WM_GETOBJECT: true, with the result, when the area's drawn parts answer it.
     virtual bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 
 protected:

@@ -1,13 +1,17 @@
 #pragma once
 // The one window procedure of the program's windows: `this` arrives with
-// WM_NCCREATE, is kept with the window, and every message goes to the
-// derived class's HandleMessage; the handle is cleared at WM_NCDESTROY.
+// the WM_NCCREATE of the creation the kit started, is kept with the window,
+// and every message goes to the derived class's HandleMessage, but for the
+// life-cycle messages that do not come from the window's own life
+// (window_life.h); the handle is cleared at WM_NCDESTROY. The base owns the
+// handle and destroys the window in one place, Destroy.
 #include <windows.h>
 
 #include <string>
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
+#include "ui/window_life.h"
 
 namespace tolvaro::ui {
 
@@ -42,16 +46,32 @@ protected:
     WindowBase() = default;
     WindowBase(const WindowBase&) = delete;
     WindowBase& operator=(const WindowBase&) = delete;
-    ~WindowBase() = default;
+    // The derived object is gone by now: the window, if still open, hears
+    // nothing more of it as it goes.
+    ~WindowBase() {
+        if (!hwnd_) return;
+        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        Destroy();
+    }
 
     // Creates the window of class `className` (registered on first use) for this object.
     HWND CreateAs(const wchar_t* className, UINT classStyle, DWORD exStyle, DWORD style, const wchar_t* caption,
                   int x, int y, int width, int height, HWND parent, HMENU menuOrId) {
         RegisterWindowClass(className, WindowProc, classStyle);
+        const LifeScope creating(LifeScope::Creating, static_cast<T*>(this));
         if (!::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
                                win32::ModuleInstance(), static_cast<T*>(this)))
             TOLVARO_LOG_ERROR(L"CreateWindowExW " + std::wstring(className), ::GetLastError());
         return hwnd_;
+    }
+
+    // The one place a window of the kit is destroyed; its messages of
+    // destruction then come from its own life.
+    void Destroy() {
+        if (!hwnd_) return;
+        const LifeScope destroying(LifeScope::Destroying, nullptr);
+        ::DestroyWindow(hwnd_);
+        hwnd_ = nullptr;  // also for a window that was detached above
     }
 
     // WM_PAINT and WM_PRINTCLIENT, through the derived class's Paint(HDC).
@@ -67,22 +87,57 @@ protected:
         return 0;
     }
 
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        T* self = nullptr;
+    // Nothing thrown crosses into Windows: what a handler could not finish
+    // is traced, and the message gets Windows' own answer.
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+        try {
+            return Route(hwnd, message, wParam, lParam);
+        } catch (...) {
+            TraceCaughtException(L"window procedure", message);
+            if (message == WM_NCDESTROY) Detach(hwnd);
+            return ::DefWindowProcW(hwnd, message, wParam, lParam);
+        }
+    }
+
+private:
+    static LRESULT Route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<T*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         if (message == WM_NCCREATE) {
-            self = static_cast<T*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            // Only the creation the kit started, of a window that has no object yet:
+            // lParam is read only then (a posted one may point anywhere).
+            void* const creating = LifeScope::Creation();
+            if (self || !creating ||
+                reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams != creating) {
+                TraceIgnoredMessage(message);
+                return FALSE;
+            }
+            self = static_cast<T*>(creating);
             self->hwnd_ = hwnd;
             ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        } else {
-            self = reinterpret_cast<T*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         }
         if (!self) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-        const LRESULT result = self->HandleMessage(message, wParam, lParam);
-        if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            self->hwnd_ = nullptr;
+        if (!LifeScope::IsOwnLifeMessage(message, static_cast<T*>(self))) {
+            TraceIgnoredMessage(message);
+            return 0;
         }
-        return result;
+        if (message == WM_CLOSE) {
+            // Windows' answer to it (DefWindowProc) destroys the window.
+            const LifeScope destroying(LifeScope::Destroying, nullptr);
+            return self->HandleMessage(message, wParam, lParam);
+        }
+        if (message != WM_NCDESTROY) return self->HandleMessage(message, wParam, lParam);
+        struct DetachAfter {
+            HWND window;
+            ~DetachAfter() { Detach(window); }
+        } const detach{hwnd};
+        return self->HandleMessage(message, wParam, lParam);
+    }
+
+    static void Detach(HWND hwnd) noexcept {
+        if (auto* self = reinterpret_cast<T*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+            ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            static_cast<WindowBase*>(self)->hwnd_ = nullptr;
+        }
     }
 
     HWND hwnd_ = nullptr;

@@ -33,9 +33,9 @@ POINT CentredPlace(int width, int height) {
 }  // namespace
 
 void DesignedWindow::Show() {
-    if (hwnd_) {
-        if (::IsIconic(hwnd_)) ::ShowWindow(hwnd_, SW_RESTORE);
-        ::SetForegroundWindow(hwnd_);
+    if (hwnd()) {
+        if (::IsIconic(hwnd())) ::ShowWindow(hwnd(), SW_RESTORE);
+        ::SetForegroundWindow(hwnd());
         return;
     }
     // Tooltips and the themed controls, also for a window opened alone.
@@ -50,16 +50,16 @@ void DesignedWindow::Show() {
     const POINT place = CentredPlace(width, height);
     CreateAs(className.c_str(), 0, kExStyle, WindowStyle(design_), caption.c_str(), place.x, place.y, width, height,
              nullptr, nullptr);
-    if (!hwnd_) return;
+    if (!hwnd()) return;
     TOLVARO_MARK(L"window created");
-    ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    ::ShowWindow(hwnd(), SW_SHOWNORMAL);
     TOLVARO_MARK(L"ShowWindow");
-    ::UpdateWindow(hwnd_);
+    ::UpdateWindow(hwnd());
     TOLVARO_MARK(L"UpdateWindow");
 }
 
 HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) {
-    if (hwnd_) return hwnd_;
+    if (hwnd()) return hwnd();
     child_ = true;
     const std::wstring className(design_.className);
     return CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"",
@@ -67,27 +67,23 @@ HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) 
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
 }
 
-void DesignedWindow::Close() {
-    if (hwnd_) ::DestroyWindow(hwnd_);
-}
-
 // The client area of the design at the window's DPI, the frame as it is: how
 // wide a frame is at a DPI is for Windows to know.
 bool DesignedWindow::FitClientArea() {
     RECT client{}, outer{};
-    if (!::GetClientRect(hwnd_, &client) || !::GetWindowRect(hwnd_, &outer)) return false;
+    if (!::GetClientRect(hwnd(), &client) || !::GetWindowRect(hwnd(), &outer)) return false;
     const int width = TwipsToPixels(design_.clientWidth, dpi_), height = TwipsToPixels(design_.clientHeight, dpi_);
     if (client.right == width && client.bottom == height) return false;
-    return ::SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left - client.right + width,
+    return ::SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left - client.right + width,
                    outer.bottom - outer.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
 void DesignedWindow::CentreOnScreen() {
     RECT outer;
-    if (!::GetWindowRect(hwnd_, &outer)) return;
+    if (!::GetWindowRect(hwnd(), &outer)) return;
     const POINT place = CentredPlace(outer.right - outer.left, outer.bottom - outer.top);
     if (place.x == outer.left && place.y == outer.top) return;  // made there
-    ::SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd(), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
@@ -95,22 +91,23 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
     const bool changed = dpi != dpi_;
     dpi_ = dpi;
     if (suggested) {
-        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+        ::SetWindowPos(hwnd(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                        suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         FitClientArea();
     }
     if (!changed) return;
     // The controls take their new fonts before the old ones go.
     const GdiCache::Fonts oldFonts = gdi_.TakeFonts();
-    for (Built& built : controls_) {
+    // Parts drawn by their container are repainted with it below.
+    for (const auto& parts : controls_.Areas()) {
+        for (DrawnPart& part : parts->Parts()) {
+            part.SetFont(FontFor(EffectiveFont(design_, part.Design())));
+            if (part.Design().autoSize) SizeToText(part);
+        }
+    }
+    for (BuiltControl& built : controls_.Windows()) {
         const ControlDesign& control = *built.design;
         const HFONT font = FontFor(EffectiveFont(design_, control));
-        if (!built.hwnd) {
-            // Drawn by its container: repainted with it below.
-            built.font = font;
-            if (control.autoSize) SizeToText(built);
-            continue;
-        }
         ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         // Those the window makes itself lay themselves out: told before they are moved.
         if (built.custom) built.custom->DpiChanged(dpi);
@@ -119,9 +116,9 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
                        SWP_NOZORDER | SWP_NOACTIVATE);
         if (control.autoSize) SizeToText(built);
     }
-    if (iconGroup_ && !child_) SetWindowIcons(hwnd_, iconGroup_, true);
+    if (iconGroup_ && !child_) SetWindowIcons(hwnd(), iconGroup_, true);
     OnDpiApplied();
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void DesignedWindow::SetIcons(const wchar_t* group) {
@@ -130,21 +127,21 @@ void DesignedWindow::SetIcons(const wchar_t* group) {
     // icon of its class, which no other window has: no icon message, which
     // turns each icon into the window system's data, before the window shows.
     // The large one, for the task switcher, comes once it is shown.
-    iconsLater_ = !child_ && TopOwnerWindow(hwnd_) == hwnd_ && SetClassSmallIcon(hwnd_, group);
-    if (!iconsLater_) SetWindowIcons(hwnd_, group, true);
+    iconsLater_ = !child_ && TopOwnerWindow(hwnd()) == hwnd() && SetClassSmallIcon(hwnd(), group);
+    if (!iconsLater_) SetWindowIcons(hwnd(), group, true);
 }
 
 // Both as the window's own, sent once (it is its own top owner): the message
 // tells the shell, which may have asked the class for them already, and the
 // caption keeps the small picture, not one made from the large.
 void DesignedWindow::SetIconsNow() {
-    if (iconsLater_ && iconGroup_ && hwnd_) SetWindowIcons(hwnd_, iconGroup_, false);
+    if (iconsLater_ && iconGroup_ && hwnd()) SetWindowIcons(hwnd(), iconGroup_, false);
     iconsLater_ = false;
 }
 
 double DesignedWindow::OuterWidthTwips() const {
     RECT outer{};
-    ::GetWindowRect(hwnd_, &outer);
+    ::GetWindowRect(hwnd(), &outer);
     return PixelsToTwips(outer.right - outer.left, dpi_);
 }
 

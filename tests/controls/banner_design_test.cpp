@@ -28,9 +28,6 @@ TEST(BannerLayout, HalvesForThePicturesQuartersForTheTitleTakenExactly) {
         EXPECT_DOUBLE_EQ(places.descriptionLeft, 915);
         EXPECT_DOUBLE_EQ(places.descriptionTop, c.titleTop + c.titleHeight);
     }
-    // Rounded once, when drawn: 116.25 twips are 7.75 pixels at 96 DPI, 8 on the screen.
-    EXPECT_EQ(ui::TwipsToPixels(116.25, 96), 8);
-    EXPECT_EQ(ui::TwipsToPixels(112.5, 96), 8);  // 7.5
 }
 
 TEST(BannerTexts, TitleAndDescriptionShowTheProductAsWritten) {

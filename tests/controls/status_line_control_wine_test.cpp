@@ -17,7 +17,6 @@ namespace {
 class Host : public ui::WindowBase<Host> {
 public:
     Host() { CreateAs(L"StatusLineTestHost", 0, 0, WS_OVERLAPPEDWINDOW, L"host", 0, 0, 640, 240, nullptr, nullptr); }
-    ~Host() { ::DestroyWindow(hwnd_); }
     std::vector<std::wstring> notices;
 
 private:
@@ -28,7 +27,7 @@ private:
             if (notice->header.code == StatusLineControl::kPropertyChanged) notices.emplace_back(notice->property);
             return 0;
         }
-        return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+        return ::DefWindowProcW(hwnd(), message, wParam, lParam);
     }
 };
 

@@ -82,17 +82,5 @@ TEST(StatusLineLayout, AControlNarrowerThan300TwipsLeavesTheLabelWidthButStillSe
     EXPECT_DOUBLE_EQ(layout.ruleEnd, 225);
 }
 
-// The status line measures with the kit's arithmetic.
-TEST(Twips, ConvertAtTheDisplaysDpi) {
-    EXPECT_EQ(ui::TwipsToPixels(7440.0, 96), 496);
-    EXPECT_EQ(ui::TwipsToPixels(100.0, 96), 7);
-    EXPECT_EQ(ui::TwipsToPixels(7140.0, 144), 714);
-    EXPECT_DOUBLE_EQ(ui::PixelsToTwips(33, 96), 495);
-    EXPECT_EQ(ui::FontHeightPixels(kLabelFont.points, 96), -11);
-    EXPECT_TRUE(ui::IsSystemColour(0x8000000F));
-    EXPECT_EQ(ui::SystemColourIndex(0x8000000F), 15);
-    EXPECT_FALSE(ui::IsSystemColour(0x00FF00));
-}
-
 }  // namespace
 }  // namespace tolvaro::controls

@@ -17,10 +17,7 @@ TEST_F(On64BitWindows, TheResetCommandsRunTheToolsOfTheNativeSystemFolder) {
     BOOL wow64 = FALSE;
     ASSERT_TRUE(::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) << "meant for the 64-bit prefix";
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(pinned::kResetCommands);
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-    const auto result = NextBox(kProgrammeTimeoutMs);
+    const auto result = RunAndReadResult(pinned::kResetCommands);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes) << Describe(*result);
 

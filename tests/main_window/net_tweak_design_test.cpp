@@ -11,24 +11,6 @@ namespace {
 
 using namespace ui;
 
-TEST(WindowDesign, TwipsBecomePixelsAtTheWindowsDpi) {
-    struct Case { int twips; int dpi; int pixels; };
-    const Case cases[] = {
-        {7440, 96, 496}, {4185, 96, 279}, {795, 96, 53}, {500, 96, 33},
-        {7440, 144, 744}, {4185, 144, 419}, {500, 120, 42}, {0, 144, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
-    EXPECT_EQ(FontHeightPixels(8.25, 96), -11);
-    EXPECT_EQ(FontHeightPixels(8.25, 144), -17);
-}
-
-TEST(WindowDesign, CentringTakesExactHalvesAndRoundsOnlyAtTheEnd) {
-    EXPECT_EQ(CentredStart(1280, 502), 389);
-    EXPECT_EQ(CentredStart(1024, 503), 261);  // 260.5
-    EXPECT_EQ(CentredStart(800, 1000), -100);
-    EXPECT_EQ(CentredStart(801, 1000), -99);  // -99.5
-}
-
 TEST(NetTweakDesign, BandsTouchAndFitTheClientAreaAtEveryDpi) {
     const WindowDesign& design = NetTweakDesign();
     for (int dpi : {96, 120, 144, 192}) {

@@ -34,13 +34,9 @@ TEST_P(ResetCommandsAnsweredYes, RunTheToolsInOrderAndReport) {
     rig::ScopedCurrentFolder current{folder};
     ASSERT_TRUE(StartWithMainWindow());
     run.PointAt(run.Button(pinned::kResetCommands));
-    const auto question = ClickAndRead(pinned::kResetCommands);
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, pinned::kResetCommandsQuestion);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-
-    const auto result = NextBox(kProgrammeTimeoutMs);
+    const auto result = RunAndReadResult(pinned::kResetCommands);
     ASSERT_TRUE(result);
+    EXPECT_EQ(firstQuestion->text, pinned::kResetCommandsQuestion);
     EXPECT_EQ(result->text, c.message);
     EXPECT_EQ(result->icon, rig::BoxIcon::Exclamation) << Describe(*result);
     EXPECT_EQ(result->buttons, kOk);
@@ -90,11 +86,7 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
     win32::UniqueHandle held{::CreateFileW(snapshot.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)};
     ASSERT_TRUE(held);
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(L"Run Reset Command ONLY");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-
-    const auto ask = NextBox(kProgrammeTimeoutMs);
+    const auto ask = RunAndReadResult(L"Run Reset Command ONLY");
     ASSERT_TRUE(ask);
     std::wstring words = win32::SystemErrorText(ERROR_SHARING_VIOLATION);
     if (!words.empty() && words.back() == L'.') words.pop_back();

@@ -14,13 +14,9 @@ using ServicesAnsweredYes = WithTestServices;
 TEST_F(ServicesAnsweredYes, RunAllAsksForTheLogOffBeforeItsMessageAndAccountsForFailedTools) {
     rig::ScopedEnv fail{L"TOLVARO_FAKE_FAIL", L"advfirewall"};
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(pinned::kRunAll);
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->text, pinned::kRunAllQuestion);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-
-    const auto logOff = NextBox(kProgrammeTimeoutMs);
+    const auto logOff = RunAndReadResult(pinned::kRunAll);
     ASSERT_TRUE(logOff);
+    EXPECT_EQ(firstQuestion->text, pinned::kRunAllQuestion);
     EXPECT_EQ(logOff->text,
               pinned::kLogOffQuestion);
     EXPECT_EQ(logOff->icon, rig::BoxIcon::Information) << Describe(*logOff);

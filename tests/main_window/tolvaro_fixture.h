@@ -42,8 +42,28 @@ protected:
         return NextBox(timeoutMs);
     }
 
+    // Clicks the command, answers its question Yes (kept in `firstQuestion`), and
+    // reads the box that comes once the programme has run: its result, or
+    // what the program asks on the way. nullopt, with a failure, when a box
+    // did not come.
+    std::optional<rig::MessageBoxView> RunAndReadResult(const std::wstring& caption) {
+        firstQuestion = ClickAndRead(caption);
+        if (!firstQuestion) {
+            ADD_FAILURE() << "no question after " << rig::ToUtf8(caption);
+            return std::nullopt;
+        }
+        if (!run.Answer(*firstQuestion, IDYES)) {
+            ADD_FAILURE() << "could not answer " << rig::ToUtf8(firstQuestion->text);
+            return std::nullopt;
+        }
+        auto next = NextBox(kProgrammeTimeoutMs);
+        if (!next) ADD_FAILURE() << "nothing came after " << rig::ToUtf8(caption);
+        return next;
+    }
+
     std::wstring folder = rig::NewFolder(L"prog dir");
     std::wstring exe = folder + L"\\Tolvaro.exe";
+    std::optional<rig::MessageBoxView> firstQuestion;  // the one RunAndReadResult answered
 };
 
 // The rig's test service runs as Netman and TapiSrv; both are started, and the

@@ -1,5 +1,6 @@
 #include "rig/drawn_labels.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -33,16 +34,13 @@ struct Drawn {
     AccessibleText text;
 };
 
-// The drawn label in a window of that design: the container draws its labels
-// as its accessible children in the order they were made, which is tab order.
+// The drawn label in a window of that design: its container tells its parts
+// as accessible children in the kit's own order.
 std::optional<Drawn> InWindow(HWND window, const WindowDesign& design, int id) {
     const ControlDesign* label = tolvaro::ui::FindControl(design, id);
     if (!label || !label->windowless) return std::nullopt;
-    std::size_t index = 0;
-    for (const ControlDesign* control : tolvaro::ui::InTabOrder(design)) {
-        if (control == label) break;
-        if (control->windowless && control->container == label->container) ++index;
-    }
+    const std::vector<const ControlDesign*> parts = tolvaro::ui::DrawnPartsOf(design, label->container);
+    const std::size_t index = static_cast<std::size_t>(std::find(parts.begin(), parts.end(), label) - parts.begin());
     const HWND container =
         label->container == tolvaro::ui::kNoContainer ? window : TolvaroRun::Descendant(window, label->container);
     if (!container) return std::nullopt;

@@ -1,4 +1,5 @@
-// The rules every window's design must keep so that the kit builds it as designed.
+// The rules every window's design must keep so that the kit builds it as
+// designed, and the arithmetic every window is laid out with.
 #include "ui/design.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,54 @@ struct DesignCase {
 void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryDesign : public ::testing::TestWithParam<DesignCase> {};
+
+// Twips become pixels at the window's DPI, rounded once: whole twips as the
+// tables give them, exact fractions as layouts work them out.
+TEST(Twips, BecomePixelsAtTheWindowsDpiRoundedOnlyAtTheEnd) {
+    struct Case { double twips; int dpi; int pixels; };
+    const Case cases[] = {
+        {7440, 96, 496}, {4185, 96, 279}, {795, 96, 53}, {500, 96, 33}, {100, 96, 7},
+        {7440, 144, 744}, {4185, 144, 419}, {7140, 144, 714}, {500, 120, 42}, {0, 144, 0},
+        {116.25, 96, 8}, {112.5, 96, 8},  // 7.75 and 7.5 pixels
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+        if (c.twips == static_cast<int>(c.twips)) {
+            EXPECT_EQ(TwipsToPixels(static_cast<int>(c.twips), c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+        }
+    }
+    EXPECT_DOUBLE_EQ(PixelsToTwips(33, 96), 495);
+    EXPECT_DOUBLE_EQ(PixelsToTwips(62, 144), 620);
+    EXPECT_EQ(FontHeightPixels(8.25, 96), -11);
+    EXPECT_EQ(FontHeightPixels(8.25, 144), -17);
+}
+
+TEST(Colours, SystemColoursCarryTheirIndex) {
+    EXPECT_TRUE(IsSystemColour(0x8000000F));
+    EXPECT_EQ(SystemColourIndex(0x8000000F), 15);
+    EXPECT_FALSE(IsSystemColour(0x00FF00));
+}
+
+TEST(Centring, TakesExactHalvesAndRoundsOnlyAtTheEnd) {
+    EXPECT_EQ(CentredStart(1280, 502), 389);
+    EXPECT_EQ(CentredStart(1024, 503), 261);  // 260.5
+    EXPECT_EQ(CentredStart(800, 1000), -100);
+    EXPECT_EQ(CentredStart(801, 1000), -99);  // -99.5
+}
+
+// What a container draws, in the order the kit makes, paints (the first on
+// top) and tells them; the rig finds a drawn label by the same order.
+TEST(DrawnParts, AreTheContainersWindowlessControlsInTabOrder) {
+    const WindowDesign& about = dialogs::AboutDesign();
+    std::vector<std::wstring_view> names;
+    for (const ControlDesign* part : DrawnPartsOf(about, dialogs::about::kIdTitleArea)) names.push_back(part->name);
+    EXPECT_EQ(names, (std::vector<std::wstring_view>{L"ICO_RES", L"APPTITLE", L"APPDESP"}));
+    for (const ControlDesign* part : DrawnPartsOf(about, kNoContainer)) {
+        EXPECT_TRUE(part->windowless);
+        EXPECT_EQ(part->container, kNoContainer);
+    }
+    EXPECT_TRUE(DrawnPartsOf(main_window::NetTweakDesign(), main_window::kIdBanner).empty());
+}
 
 TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
     const WindowDesign& design = GetParam().design();

@@ -1,17 +1,19 @@
 // A window that draws labels with no window of their own and tells them
-// through LabelAccessibility, for the tests that read them from another
+// through PartsAccessibility, for the tests that read them from another
 // process, as a screen reader does. Its area (a container window) holds two
 // labels, the second partly under a button; the window itself one hidden label.
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <vector>
 
-#include "ui/accessible_labels.h"
+#include "ui/accessible_parts.h"
 #include "ui/label_host.h"
 
 namespace {
 
-using tolvaro::ui::AccessibleLabel;
+using tolvaro::ui::AccessiblePart;
 
 struct Drawn {
     bool inArea;
@@ -29,28 +31,35 @@ constexpr Drawn kDrawn[] = {
 HWND top = nullptr;
 HWND area = nullptr;
 
-class Labels final : public tolvaro::ui::AccessibleLabelSource {
+// The parts of one window, as they stand in kDrawn.
+class Labels final : public tolvaro::ui::AccessibleParts {
 public:
-    std::vector<AccessibleLabel> AccessibleLabels(HWND window) const override {
-        std::vector<AccessibleLabel> labels;
-        for (const Drawn& drawn : kDrawn) {
-            if (window != (drawn.inArea ? area : top)) continue;
-            RECT screen = drawn.client;
-            ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-            labels.push_back({drawn.name, screen, drawn.shown});
-        }
-        return labels;
+    explicit Labels(bool inArea) : inArea_(inArea) {
+        for (const Drawn& drawn : kDrawn)
+            if (drawn.inArea == inArea) drawn_.push_back(&drawn);
     }
+    HWND Area() const override { return inArea_ ? area : top; }
+    std::size_t PartCount() const override { return drawn_.size(); }
+    AccessiblePart AccessiblePartAt(std::size_t index) const override {
+        const Drawn& drawn = *drawn_[index];
+        return {drawn.name, drawn.client, drawn.shown, ROLE_SYSTEM_STATICTEXT};
+    }
+
+private:
+    bool inArea_;
+    std::vector<const Drawn*> drawn_;
 };
 
-const Labels labels;
-tolvaro::ui::LabelAccessibility* accessibility = nullptr;
+const Labels areaLabels(true);
+const Labels topLabels(false);
+tolvaro::ui::PartsAccessibility* accessibility = nullptr;
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETOBJECT: {
             LRESULT result = 0;
-            if (accessibility && accessibility->Answer(window, wParam, lParam, result)) return result;
+            if (accessibility && accessibility->Answer(window == area ? areaLabels : topLabels, wParam, lParam, result))
+                return result;
             break;
         }
         case WM_PAINT: {
@@ -83,7 +92,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    tolvaro::ui::LabelAccessibility answers(labels);
+    tolvaro::ui::PartsAccessibility answers;
     accessibility = &answers;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProc;
