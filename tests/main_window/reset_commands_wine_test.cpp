@@ -210,7 +210,7 @@ TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
     const auto result = NextBox(kProgrammeTimeoutMs);
     ASSERT_TRUE(result);
     // Every step ran, the one with the log too.
-    EXPECT_EQ(result->text, L"Windows Network Reset Tools done") << Describe(*result);
+    EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes) << Describe(*result);
     ASSERT_TRUE(run.Answer(*result, IDOK));
     EXPECT_EQ(rig::ReadFileBytes(other), "other");
     EXPECT_EQ(rig::ReadFileBytes(logFile), TOLVARO_NETSH_LOG_LINE "\r\n");
