@@ -55,6 +55,25 @@ tolvaro_server_socket() {
   printf '%s/server-%s-%x/socket\n' "$tolvaro_root" "$(stat -L -c %D "$WINEPREFIX")" "$(stat -L -c %i "$WINEPREFIX")"
 }
 
+# tolvaro_processes_of PREFIX PATTERN...: the ids of the processes of that
+# prefix (WINEPREFIX in their environment) whose program's path matches one of
+# the PATTERNs ("*/wineserver*").
+tolvaro_processes_of() {
+  tolvaro_of=$1
+  shift
+  for tolvaro_process in /proc/[0-9]*; do
+    tolvaro_exe=$(readlink "$tolvaro_process/exe" 2>/dev/null) || continue
+    for tolvaro_pattern in "$@"; do
+      # shellcheck disable=SC2254
+      case $tolvaro_exe in $tolvaro_pattern) ;; *) continue ;; esac
+      if { tr '\0' '\n' < "$tolvaro_process/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$tolvaro_of"; then
+        echo "${tolvaro_process#/proc/}"
+      fi
+      break
+    done
+  done
+}
+
 # tolvaro_start_session BUILD: keeps $WINEPREFIX up until tolvaro_end_session:
 # a persistent wineserver of this prefix only (other prefixes on the machine
 # are left alone) and one windowed process, so that each Wine start is quick.

@@ -37,35 +37,36 @@ in_each_prefix() {
 }
 trap 'in_each_prefix tolvaro_end_session' EXIT
 in_each_prefix tolvaro_start_session "$build"
-# The server's socket: its inode and change time (inodes are reused at once).
+# The server's socket: its inode and change time (inodes are reused at once);
+# and the server's process, which can go with its socket left behind.
 socket_id() { stat -c %i:%.9Z "$1" 2>/dev/null || echo gone; }
-sockets=() started_as=()
+sockets=() started_as=() servers=()
 for prefix in "${prefixes[@]}"; do
   sockets+=("$(tolvaro_wine_env "$prefix"; tolvaro_server_socket)")
   started_as+=("$(socket_id "${sockets[-1]}")")
+  servers+=("$(tolvaro_processes_of "$prefix" '*/wineserver*' | head -n 1)")
 done
 tolvaro_wine_env "$main"
+lost() {
+  [ "$(socket_id "${sockets[$1]}")" != "${started_as[$1]}" ] ||
+    { [ -n "${servers[$1]}" ] && ! kill -0 "${servers[$1]}" 2>/dev/null; }
+}
 
 # end_programs_of PREFIX: every Wine process of that prefix, at once. A lost
-# server's programs can no longer be asked to end, and their windows would
-# stand in the way of the real pointer.
+# server's programs can no longer be asked to end (those that do not wait on
+# it just run on), and their windows would stand in the way of the real pointer.
 end_programs_of() {
-  for process in /proc/[0-9]*; do
-    case $(readlink "$process/exe" 2>/dev/null) in */wine|*/wine64|*/wine-preloader|*/wine64-preloader) ;; *) continue ;; esac
-    if { tr '\0' '\n' < "$process/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$1"; then
-      kill -9 "${process#/proc/}" 2>/dev/null || true
-    fi
-  done
+  tolvaro_processes_of "$1" '*/wine' '*/wine64' '*/wine-preloader' '*/wine64-preloader' | xargs -r kill -9 2>/dev/null || true
 }
 
 losses=$(mktemp)
 watch_sessions() {
-  local i lost=()
+  local i seen=()
   while sleep 1; do
     for i in "${!prefixes[@]}"; do
-      [ -z "${lost[i]:-}" ] || continue
-      [ "$(socket_id "${sockets[i]}")" != "${started_as[i]}" ] || continue
-      lost[i]=1
+      [ -z "${seen[i]:-}" ] || continue
+      lost "$i" || continue
+      seen[i]=1
       echo "${prefixes[i]}" >> "$losses"
       {
         echo "with_wine_session.sh: ================================================================"
