@@ -16,6 +16,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "$1")
 shift
 [ -n "${DISPLAY:-}" ] || tolvaro_reexec_in_xvfb 1280x1024 "$0" "$build" "$@"
+# The tests by real input (keys, the pointer, the focus: RESOURCE_LOCK input)
+# run on a screen of their own, one at a time, in copies of the prefix whose
+# settings name it (TOLVARO_SCREEN=input): beside the others, which then
+# cannot take the front or the pointer from them.
+input_screen=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$input_screen" >/dev/null 2>&1 &
+input_server=$!
+for _ in $(seq 100); do [ -s "$input_screen" ] && break; sleep 0.1; done
+export TOLVARO_INPUT_DISPLAY=":$(head -n 1 "$input_screen")"
+rm -f "$input_screen"
 # Every program in one user locale, en-US, unless its prefix keeps another:
 # each program writes its locale's formats for its whole prefix as it starts.
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
@@ -29,13 +39,14 @@ fi
 
 # in_each_prefix COMMAND...: COMMAND in the Wine settings of each prefix, side by side.
 in_each_prefix() {
-  local prefix
+  local prefix started=()
   for prefix in "${prefixes[@]}"; do
     (tolvaro_wine_env "$prefix"; "$@") &
+    started+=($!)
   done
-  wait
+  wait "${started[@]}"
 }
-trap 'in_each_prefix tolvaro_end_session' EXIT
+trap 'in_each_prefix tolvaro_end_session; kill $input_server 2>/dev/null || true' EXIT
 in_each_prefix tolvaro_start_session "$build"
 # The server's socket: its inode and change time (inodes are reused at once);
 # and the server's process, which can go with its socket left behind.
