@@ -4,10 +4,10 @@
 # (prefix-*, which prepare_prefix.sh makes), under Xvfb when there is no display.
 #
 # Should a session's server go midway, every test running in it would fail or
-# hang for reasons that are not its own: a watch sees the server's socket go
-# (or another in its place: a server started anew makes its own), says so
-# loudly, and ends that prefix's programs at once, so that their tests fail
-# now instead of at their time-outs. The script then exits with 75 when
+# hang for reasons that are not its own: a watch sees, within a second, the
+# server's process or its socket go (or another socket in its place: a server
+# started anew makes its own), says so loudly, and ends that prefix's programs
+# at once, so that their tests fail now instead of at their time-outs. The script then exits with 75 when
 # something failed, and records the prefix in the file TOLVARO_SESSION_LOSSES
 # names, if any, so that the caller (run_wine_tests.sh) can tell.
 set -euo pipefail
@@ -23,9 +23,12 @@ shift
 input_screen=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$input_screen" >/dev/null 2>&1 &
 input_server=$!
+trap 'kill $input_server 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$input_screen" ] && break; sleep 0.1; done
-export TOLVARO_INPUT_DISPLAY=":$(head -n 1 "$input_screen")"
+input_display=$(head -n 1 "$input_screen")
 rm -f "$input_screen"
+[ -n "$input_display" ] || { echo "with_wine_session.sh: no screen for the tests by real input" >&2; exit 1; }
+export TOLVARO_INPUT_DISPLAY=":$input_display"
 # Every program in one user locale, en-US, unless its prefix keeps another:
 # each program writes its locale's formats for its whole prefix as it starts.
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
