@@ -40,6 +40,6 @@ took=$(($(date +%s) - start))
 cat "$messages" >&2
 fail() { echo "FAILED: $*" >&2; exit 1; }
 [ $status -eq 75 ] || fail "exit status $status, not 75"
-grep -q "THE WINE SESSION OF $TOLVARO_WINE_PREFIX ENDED DURING THE RUN" "$messages" || fail "no word of the lost session"
+grep -q "THE WINE SESSION OF $TOLVARO_WINE_PREFIX ENDED DURING THE RUN:" "$messages" || fail "no word of the lost session"
 [ $took -lt 30 ] || fail "took ${took} s: the program ran on"
 echo "1 passed, 0 failed: the lost session ended the run after ${took} s"

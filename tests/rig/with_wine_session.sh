@@ -61,9 +61,17 @@ for prefix in "${prefixes[@]}"; do
   servers+=("$(tolvaro_processes_of "$prefix" '*/wineserver*' | head -n 1)")
 done
 tolvaro_wine_env "$main"
+# lost I: whether the session of prefix I has gone, and if so what was seen.
 lost() {
-  [ "$(socket_id "${sockets[$1]}")" != "${started_as[$1]}" ] ||
-    { [ -n "${servers[$1]}" ] && ! kill -0 "${servers[$1]}" 2>/dev/null; }
+  local now
+  now=$(socket_id "${sockets[$1]}")
+  if [ "$now" != "${started_as[$1]}" ]; then
+    echo "its server's socket ${sockets[$1]} was ${started_as[$1]}, is now $now"
+  elif [ -n "${servers[$1]}" ] && ! kill -0 "${servers[$1]}" 2>/dev/null; then
+    echo "its server (process ${servers[$1]}) has ended"
+  else
+    return 1
+  fi
 }
 
 # end_programs_of PREFIX: every Wine process of that prefix, at once. A lost
@@ -75,16 +83,17 @@ end_programs_of() {
 
 losses=$(mktemp)
 watch_sessions() {
-  local i seen=()
+  local i seen=() what
   while sleep 1; do
     for i in "${!prefixes[@]}"; do
       [ -z "${seen[i]:-}" ] || continue
-      lost "$i" || continue
+      what=$(lost "$i") || continue
       seen[i]=1
       echo "${prefixes[i]}" >> "$losses"
       {
         echo "with_wine_session.sh: ================================================================"
-        echo "with_wine_session.sh: THE WINE SESSION OF ${prefixes[i]} ENDED DURING THE RUN."
+        echo "with_wine_session.sh: THE WINE SESSION OF ${prefixes[i]} ENDED DURING THE RUN:"
+        echo "with_wine_session.sh: $what; its servers now: $(tolvaro_processes_of "${prefixes[i]}" '*/wineserver*' | tr '\n' ' ')"
         echo "with_wine_session.sh: Its programs are ended now; the tests running in it fail."
         echo "with_wine_session.sh: ================================================================"
       } >&2
