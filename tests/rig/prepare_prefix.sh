@@ -63,6 +63,10 @@ set_up_rig system32
 copy_prefix() {
   rm -rf "$prefix-$1"
   cp -a "$prefix" "$prefix-$1"
+  # Debian's Wine keeps the name of the folder of the prefix's server in its
+  # file "wineserver": without it, the copy's server makes a folder of its own
+  # instead of sharing the one of the prefix it was copied from.
+  rm -f "$prefix-$1/wineserver"
 }
 # At other display scales (Wine reads the scale from LogPixels as the prefix's
 # session starts).
