@@ -64,17 +64,47 @@ tolvaro_server_socket() {
   printf '%s/server-%s-%x/socket\n' "$tolvaro_root" "$(stat -L -c %D "$WINEPREFIX")" "$(stat -L -c %i "$WINEPREFIX")"
 }
 
-# tolvaro_start_session BUILD: keeps the prefix up until the calling script
-# ends: a persistent wineserver of this prefix only (other prefixes on the
-# machine are left alone) and one windowed process, so that each Wine start is
-# quick.
+# tolvaro_processes_of PREFIX PATTERN...: the ids of the processes of that
+# prefix (WINEPREFIX in their environment) whose program's path matches one of
+# the PATTERNs ("*/wineserver*").
+tolvaro_processes_of() {
+  tolvaro_of=$1
+  shift
+  for tolvaro_process in /proc/[0-9]*; do
+    tolvaro_exe=$(readlink "$tolvaro_process/exe" 2>/dev/null) || continue
+    for tolvaro_pattern in "$@"; do
+      # shellcheck disable=SC2254
+      case $tolvaro_exe in $tolvaro_pattern) ;; *) continue ;; esac
+      if { tr '\0' '\n' < "$tolvaro_process/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$tolvaro_of"; then
+        echo "${tolvaro_process#/proc/}"
+      fi
+      break
+    done
+  done
+}
+
+# tolvaro_start_session BUILD: keeps $WINEPREFIX up until tolvaro_end_session:
+# a persistent wineserver of this prefix only (other prefixes on the machine
+# are left alone) and one windowed process, so that each Wine start is quick.
+# Its programs start through wine-run.sh, so that a copy's whole session has
+# that copy's settings (its user locale: a session's first programs set the
+# locale its later ones get).
 tolvaro_start_session() {
   wineserver -k 2>/dev/null || true
   wineserver -p
-  "$1/wine-run.sh" "$1/tests/rig/rig_keepalive.exe" &
-  tolvaro_keepalive=$!
-  trap 'kill $tolvaro_keepalive 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-  # Wait for the session's background processes to be up: started by a later
-  # program instead, they would hold its output pipe open and stall ctest.
-  "$1/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null || true
+  (export TOLVARO_WINE_PREFIX="$WINEPREFIX" TOLVARO_SESSION_START=1
+   "$1/wine-run.sh" "$1/tests/rig/rig_keepalive.exe" </dev/null >/dev/null 2>&1 &
+   echo $! > "$WINEPREFIX/.tolvaro-keepalive"
+   # Wait for the session's background processes to be up: started by a later
+   # program instead, they would hold its output pipe open and stall ctest.
+   "$1/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null || true)
+}
+
+# tolvaro_end_session: ends the session tolvaro_start_session kept up.
+tolvaro_end_session() {
+  if [ -f "$WINEPREFIX/.tolvaro-keepalive" ]; then
+    kill "$(cat "$WINEPREFIX/.tolvaro-keepalive")" 2>/dev/null || true
+    rm -f "$WINEPREFIX/.tolvaro-keepalive"
+  fi
+  wineserver -k 2>/dev/null || true
 }

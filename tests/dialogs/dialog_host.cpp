@@ -4,7 +4,8 @@
 // show its terms; "main" for the main window, and "snapshot-timeout=<ms>" for
 // the bound its programmes give ipconfig /all) names the first one; the thread
 // messages kShowDonation and kShowCredits show one again, as a second click
-// on what opens it would, and kChangeDpi tells the windows of a new DPI.
+// on what opens it would, kChangeDpi tells the windows of a new DPI, and
+// kMeasureStatusLine has the main window's status line painted and measured.
 // It ends when its last window closes.
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 #include "dialog_host.h"
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
+#include "main_window/net_tweak_design.h"
 #include "ui/dpi.h"
 #include "ui/window_registry.h"
 
@@ -95,6 +97,18 @@ BOOL CALLBACK ChangeDpi(HWND window, LPARAM dpi) {
     return TRUE;
 }
 
+BOOL CALLBACK TellStatusLineInk(HWND window, LPARAM asker) {
+    const HWND status = ::GetDlgItem(window, tolvaro::main_window::kIdStatusLine);
+    if (!status) return TRUE;
+    RECT client{};
+    ::GetClientRect(status, &client);
+    const SIZE ink = rig::InkOf(client.right, client.bottom, [&](HDC dc) {
+        ::SendMessageW(status, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    ::PostThreadMessageW(static_cast<DWORD>(asker), rig::kStatusLineInk, static_cast<WPARAM>(ink.cx), ink.cy);
+    return FALSE;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
@@ -130,6 +144,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
             currentDpi = static_cast<int>(message.wParam);
             ::EnumThreadWindows(::GetCurrentThreadId(), ChangeDpi, static_cast<LPARAM>(message.wParam));
         }
+        if (!message.hwnd && message.message == rig::kMeasureStatusLine)
+            ::EnumThreadWindows(::GetCurrentThreadId(), TellStatusLineInk, static_cast<LPARAM>(message.wParam));
         if (tolvaro::ui::TranslateWindowKeys(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);

@@ -1,5 +1,5 @@
 // "Restart Windows Services ONLY" answered Yes, end to end, with the Tab key
-// pressed during its pauses. Real keys go to whatever is in front: RUN_SERIAL;
+// pressed during its pauses and the window covered and uncovered. Real keys go to whatever is in front: RUN_SERIAL;
 // the services are shared with other tests: RESOURCE_LOCK services.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,27 @@ protected:
         }
         return false;
     }
+    // A window of the test's own over the main window, then gone: what it
+    // uncovered is the program's to paint again.
+    bool CoverAndUncover() const {
+        RECT place{};
+        ::GetWindowRect(run.MainWindow(), &place);
+        // Not activated: the focus, and the help text it shows, stay where they are.
+        const HWND cover = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"",
+                                             WS_POPUP, place.left, place.top, place.right - place.left,
+                                             place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+        if (!cover) return false;
+        ::ShowWindow(cover, SW_SHOWNOACTIVATE);
+        ::UpdateWindow(cover);
+        return ::DestroyWindow(cover) != FALSE;
+    }
+    // Nothing of the main window, nor of any window in it, is left to paint.
+    bool Painted() const {
+        if (::GetUpdateRect(run.MainWindow(), nullptr, FALSE)) return false;
+        for (const HWND window : rig::TolvaroRun::Descendants(run.MainWindow()))
+            if (::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE)) return false;
+        return true;
+    }
     // The button after this one in the tab order.
     HWND NextInTabOrder(HWND button) const {
         for (std::size_t i = 0; i < std::size(kTabOrder); ++i)
@@ -39,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMovesTheFocus) {
+TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMovesTheFocusAndTheWindowIsPainted) {
     ASSERT_TRUE(StartWithMainWindow());
     const auto question = ClickAndRead(pinned::kRestartServices);
     ASSERT_TRUE(question);
@@ -60,6 +81,9 @@ TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMo
     const std::wstring during = run.StatusText();
     EXPECT_EQ(during.rfind(L" Stop Services : ", 0), 0u) << rig::ToUtf8(during);
     EXPECT_EQ(moved, 4) << "of 4 presses moved the focus to the next button";
+    // Uncovered in a pause, the window is painted again within it, not at its end.
+    ASSERT_TRUE(CoverAndUncover());
+    EXPECT_TRUE(rig::TolvaroRun::WaitFor([&] { return Painted(); }, 2000)) << "left unpainted during the pause";
 
     const auto result = NextBox(kProgrammeTimeoutMs);
     ASSERT_TRUE(result);

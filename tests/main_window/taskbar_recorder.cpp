@@ -1,6 +1,7 @@
 // An in-process server for the shell's taskbar list that records each call
 // in the log TOLVARO_TASKBAR_LOG names, for the tests that register it in
-// their prefix in place of the shell's own.
+// their prefix in place of the shell's own. As it is made, it loads
+// tolvaro_probe.dll by name.
 #include <windows.h>
 #include <objbase.h>
 #include <shobjidl.h>
@@ -113,6 +114,10 @@ public:
         *object = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
         Record({L"created", Apartment(), std::to_wstring(::GetCurrentThreadId())});
+        // A load by name from a DLL inside the program, as Windows' own DLLs
+        // make them: the search the program set at its start decides what it
+        // meets. The probe records its load, should it be found.
+        if (HMODULE probe = ::LoadLibraryW(L"tolvaro_probe.dll")) ::FreeLibrary(probe);
         auto* list = new TaskbarList;
         const HRESULT result = list->QueryInterface(iid, object);
         list->Release();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr wchar_t kServerKey[] = L"CLSID\\{56FDF344-FD6D-11d0-958A-006097C9A090}";
 constexpr wchar_t kRecorder[] = TOLVARO_BUILD_DIR L"\\tests\\main_window\\taskbar_recorder.dll";
+constexpr wchar_t kProbe[] = TOLVARO_BUILD_DIR L"\\tests\\platform\\tolvaro_probe.dll";
 
 // TBPFLAG values as the recorder writes them.
 const std::wstring kNoProgress = L"0";
@@ -162,6 +163,29 @@ TEST_F(TaskbarProgressTest, AFailingToolTurnsTheResetProgrammesProgressToTheErro
     EXPECT_EQ(Calls(), Expected(1 + commands.size(), 1 + winsock));
     EXPECT_EQ(result->text.substr(0, result->text.find(L'\n')), L"Windows Network Reset Tools done");
     ASSERT_TRUE(run.Answer(*result, IDOK));
+}
+
+// The search for DLLs by name is narrowed to the system folder before
+// anything loads one: a DLL planted beside Tolvaro.exe, which is also its
+// current folder, is not what a DLL inside it (the recorder, loaded by COM by
+// its path) gets when it loads that name. Under Wine this is the one way to
+// see it, since Wine's own DLLs come from the system folder whatever the search.
+TEST_F(TaskbarProgressTest, ADllThatLoadsAnotherByNameInsideTheProgramNeverMeetsTheProgramsFolder) {
+    ASSERT_TRUE(rig::CopyInto(kProbe, folder + L"\\tolvaro_probe.dll"));
+    rig::ScopedCurrentFolder current(folder);
+    {
+        // The search a program has unless it narrows it meets the copy.
+        HMODULE planted = ::LoadLibraryW(L"tolvaro_probe.dll");
+        ASSERT_NE(planted, nullptr);
+        ::FreeLibrary(planted);
+        ASSERT_EQ(rig::RecordsOf(log, L"load").size(), 1u);
+    }
+    ASSERT_TRUE(RegisterRecorder());
+    ASSERT_TRUE(StartWithMainWindow());
+    ASSERT_TRUE(SendButtonCreated());
+    ASSERT_EQ(rig::RecordsOf(taskbarLog, L"created").size(), 1u);
+    const auto loads = rig::RecordsOf(log, L"load");
+    EXPECT_EQ(loads.size(), 1u) << "Tolvaro loaded " << rig::ToUtf8(loads.back()[1]);
 }
 
 TEST_F(TaskbarProgressTest, WithoutTheTaskbarListTheProgrammeRunsAndReportsAsBefore) {

@@ -56,7 +56,7 @@ public:
     // Starts exePath with this whole command line (the program's path included).
     bool Start(const std::wstring& exePath, const std::wstring& commandLine);
     // The same under a user locale of its own ("de_DE.UTF-8"); see StartInLocale
-    // in rig.h for how, and for the lock such a test needs.
+    // in rig.h for how, and for where such a test runs.
     bool StartInLocale(const std::wstring& exePath, const std::wstring& commandLine, const std::wstring& locale);
     // The same with these Unix variables ("TZ=..."); see StartWithUnixVariables in rig.h.
     bool StartWithUnixVariables(const std::wstring& exePath, const std::wstring& commandLine,

@@ -54,18 +54,36 @@ tolvaro_wine_env "$prefix"
 tolvaro_boot_prefix
 set_up_rig system32
 
-# Copies of the prefix at other display scales, for the tests that take one
-# (Wine reads the scale from LogPixels at the start of the prefix's session).
+# Copies of the booted prefix (a copy takes about a second), for the tests that
+# change what the others share or need a session of another kind. Each runs its
+# own session (with_wine_session.sh starts one for every prefix-* beside it).
+copy_prefix() {
+  rm -rf "$prefix-$1"
+  cp -a "$prefix" "$prefix-$1"
+  # Debian's Wine keeps the name of the folder of the prefix's server in its
+  # file "wineserver": without it, the copy's server makes a folder of its own
+  # instead of sharing the one of the prefix it was copied from.
+  rm -f "$prefix-$1/wineserver"
+}
+# At other display scales (Wine reads the scale from LogPixels as the prefix's
+# session starts).
 for dpi in 144 192; do
-  rm -rf "$prefix-$dpi"
-  cp -a "$prefix" "$prefix-$dpi"
+  copy_prefix "$dpi"
   (export WINEPREFIX="$prefix-$dpi"
    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-   wineserver -w)
+   wineserver -w) &
 done
-# A copy whose registration of the shell's taskbar list the taskbar tests replace.
-rm -rf "$prefix-taskbar"
-cp -a "$prefix" "$prefix-taskbar"
+# One whose registration of the shell's taskbar list the taskbar tests replace;
+# one whose services (Wine's own PlugPlay among them) the services programmes
+# stop and start; one where the log-off test puts a fake wineboot.exe in the
+# system folder; one where DLLs are loaded native first; one for the tests by
+# real input, on a screen of their own (with_wine_session.sh); and one for each
+# other user locale the tests start programs in (a session keeps the locale
+# its first programs started with, and each program writes its locale's
+# formats for the whole prefix as it starts). What each copy's programs get
+# (PREFIX.env beside it) is written by CMake, with the tests.
+for name in taskbar services logoff dlls de_DE en_GB input; do copy_prefix "$name"; done
+wait
 
 # 64-bit Windows, for the tests of what a 32-bit program meets there: the
 # native system folder (system32, which the program reaches as Sysnative) and

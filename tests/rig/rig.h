@@ -117,11 +117,11 @@ std::vector<std::wstring> WaitForOpenedPages(const std::wstring& logPath, std::s
 // another locale than that registry key names writes its own formats there,
 // for the whole prefix, and a program reads each format from there when it
 // first needs it. So a program in one locale can get the formats of another
-// started after it (any other test's programs, and the tests themselves, run
-// in the session's locale, en-US here): a test that starts a program in
-// another locale, or checks what depends on the user locale, runs alone
-// (RUN_SERIAL). Later tests are not affected: their own processes write their
-// locale back as they start. The test itself computes what it expects with a
+// started after it (any other test's programs, the tests themselves and the
+// session's own, which the session's services start, run in the session's
+// locale, en-US): a test that starts a program in another locale runs in the
+// copy of the prefix whose whole session is in that locale (LOCALES in
+// tests/CMakeLists.txt). The test itself computes what it expects with a
 // named locale (GetDateFormatEx(L"de-DE", ...)), not the user's.
 tolvaro::win32::UniqueHandle StartInLocale(const std::wstring& exePath, const std::wstring& commandLine,
                                            const std::wstring& locale, DWORD* processId = nullptr);

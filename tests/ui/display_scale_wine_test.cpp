@@ -242,12 +242,40 @@ TEST_F(DisplayScale, DonationDialog) {
     ExpectLaidOut(window, design, dpi);
 }
 
+// The ink of the status line's text as the host paints it, and as the text
+// looks in the status line's font at that DPI: the status line draws its text
+// itself, and a font left at the old scale shows as text of the wrong size.
+void ExpectStatusLineTextAt(HWND window, int dpi) {
+    const HWND status = ::GetDlgItem(window, main_window::kIdStatusLine);
+    ASSERT_NE(status, nullptr);
+    MSG message;
+    ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // the queue the answer comes to
+    ASSERT_TRUE(::PostThreadMessageW(::GetWindowThreadProcessId(window, nullptr), rig::kMeasureStatusLine,
+                                     ::GetCurrentThreadId(), 0));
+    ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] {
+        return ::PeekMessageW(&message, nullptr, rig::kStatusLineInk, rig::kStatusLineInk, PM_REMOVE) != FALSE;
+    }));
+    const std::wstring text = rig::TolvaroRun::TextOf(status);
+    const LOGFONTW logFont = LogFontFor(controls::kLabelFont, dpi);
+    const win32::UniqueGdiObject font{::CreateFontIndirectW(&logFont)};
+    const SIZE wanted = rig::InkOf(2000, 400, [&](HDC dc) {
+        ::SelectObject(dc, font.get());
+        ::SetBkMode(dc, TRANSPARENT);
+        RECT box{0, 8, 2000, 400};
+        ::DrawTextW(dc, text.c_str(), -1, &box, DT_LEFT | DT_EXPANDTABS);
+    });
+    ASSERT_GT(wanted.cy, 0) << rig::ToUtf8(text);
+    EXPECT_NEAR(static_cast<int>(message.wParam), wanted.cx, 2) << "the status line's text width at " << dpi;
+    EXPECT_NEAR(static_cast<int>(message.lParam), wanted.cy, 1) << "the status line's text height at " << dpi;
+}
+
 // Windows offers the place on the other monitor; the window takes it and
 // everything in it is made again at the new DPI.
 TEST_F(DisplayScale, MainWindowMovesToAMonitorOfAnotherScale) {
     ASSERT_EQ(dpi, 144) << "made at 144 DPI";
     const HWND window = Start(kDialogHost, L"main", pinned::kMainCaption);
     ASSERT_NE(window, nullptr);
+    ExpectStatusLineTextAt(window, 144);
     RECT before{};
     ::GetWindowRect(window, &before);
     ::PostThreadMessageW(::GetWindowThreadProcessId(window, nullptr), rig::kChangeDpi, 192, 0);
@@ -260,6 +288,7 @@ TEST_F(DisplayScale, MainWindowMovesToAMonitorOfAnotherScale) {
     EXPECT_EQ(after.left, before.left + rig::kDpiMoveX);
     EXPECT_EQ(after.top, before.top + rig::kDpiMoveY);
     ExpectMainWindowAt(window, 192);
+    ExpectStatusLineTextAt(window, 192);
 }
 
 }  // namespace
