@@ -44,10 +44,12 @@ bool RemoveName(const std::wstring& path, DWORD attributes) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ::RemoveDirectoryW(path.c_str()) : ::DeleteFileW(path.c_str());
 }
 
-// How many names the file has; 0 when it cannot be read.
-DWORD LinkCount(HANDLE file) {
+// A file that no other name reaches, so a write to it lands nowhere else: it has
+// one link, and it is no reparse point (nor a folder).
+bool IsPlainFileWithOneName(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info{};
-    return ::GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 0;
+    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1 &&
+           !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 struct NameClearance {
@@ -67,14 +69,6 @@ NameClearance ClearForNewFile(const std::wstring& path) {
     if (IsFolderNotLink(attributes)) return {NameState::FolderInTheWay, 0};
     if (!RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
     return {};
-}
-
-// A file the tool can write by its name and nothing else can reach: its only
-// name is this one, and it is no reparse point (nor a folder).
-bool IsPlainFileWithOneName(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1 &&
-           !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 // Open to read, with reading and writing shared and deleting not: while it is,
@@ -147,7 +141,7 @@ ToolOutputRun ProcessRunner::RunHiddenIntoFile(const std::wstring& applicationNa
     UniqueHandle file{::CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
     if (!file) return fail(NameState::Failed, ::GetLastError());
-    if (LinkCount(file.get()) != 1) return fail(NameState::Linked, 0);
+    if (!IsPlainFileWithOneName(file.get())) return fail(NameState::Linked, 0);
 
     AttributeList attributes{1};
     HANDLE inherited[] = {file.get()};
