@@ -110,9 +110,7 @@ TEST_F(BannerByHand, TheDonatePictureOpensOneDonationDialogAndTheLastWindowToClo
 
 TEST_F(BannerByHand, DuringTheServicesPausesTheBannerOpensAboutAndACloseWaitsForTheProgrammesEnd) {
     ASSERT_TRUE(StartWithMainWindow());
-    auto question = ClickAndRead(pinned::kRestartServices);
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
+    ASSERT_TRUE(ClickAndAnswerYes(pinned::kRestartServices));
     // Paced: the first stops are under way.
     for (int i = 0; i < 200 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
     ASSERT_TRUE(run.ClickWith(SpotOf(controls::banner::kIdPicture), rig::MouseButton::Left));
@@ -173,10 +171,7 @@ TEST_F(BannerByHand, HandlesAreBackToTheirCountAfterEachProgrammeAndEachRoundOfT
         ::Sleep(500);
     };
     const auto programme = [&] {
-        auto question = ClickAndRead(pinned::kResetCommands);
-        ASSERT_TRUE(question);
-        ASSERT_TRUE(run.Answer(*question, IDYES));
-        auto result = NextBox(kProgrammeTimeoutMs);
+        auto result = RunAndReadResult(pinned::kResetCommands);
         ASSERT_TRUE(result);
         ASSERT_TRUE(run.Answer(*result, IDOK));
         ::Sleep(500);

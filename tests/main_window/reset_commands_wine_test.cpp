@@ -147,9 +147,7 @@ TEST_F(SnapshotThatNeverEnds, IsGivenUpAfterItsTimeOut) {
     ASSERT_TRUE(rig::CopyInto(TOLVARO_BUILD_DIR L"\\tests\\dialogs\\dialog_host.exe", host));
     ASSERT_TRUE(run.Start(host, L"\"" + host + L"\" main snapshot-timeout=1000"));
     ASSERT_TRUE(run.WaitForMainWindow());
-    const auto question = ClickAndRead(pinned::kResetCommands);
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
+    ASSERT_TRUE(ClickAndAnswerYes(pinned::kResetCommands));
 
     // The result, or whatever else the program has to say, while ipconfig is held.
     const auto next = NextBox(40000);
@@ -193,9 +191,7 @@ TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
     ASSERT_EQ(::WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "no link made";
 
     ASSERT_TRUE(StartWithMainWindow());
-    const auto question = ClickAndRead(pinned::kResetCommands);
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
+    ASSERT_TRUE(ClickAndAnswerYes(pinned::kResetCommands));
     const auto written = rig::WaitForRecords(log, L"log", 1, kProgrammeTimeoutMs);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0][2], logFile);

@@ -55,9 +55,7 @@ protected:
     // Starts, has the button made, answers Yes to the command, and returns its result box.
     std::optional<rig::MessageBoxView> RunCommand(const wchar_t* caption) {
         if (!StartWithMainWindow() || !SendButtonCreated()) return std::nullopt;
-        auto question = ClickAndRead(caption);
-        if (!question || !run.Answer(*question, IDYES)) return std::nullopt;
-        return NextBox(kProgrammeTimeoutMs);
+        return RunAndReadResult(caption);
     }
 
     // What the recorder was told, from the first list made on: "created", "HrInit", "state 2", "value 3 32".
@@ -104,10 +102,7 @@ TEST_F(TaskbarProgressTest, TheServicesProgrammeRisesToItsTotalAndClearsBeforeIt
     EXPECT_TRUE(created[0][1] == L"sta" || created[0][1] == L"mainsta") << rig::ToUtf8(created[0][1]);
     EXPECT_EQ(created[0][2], std::to_wstring(::GetWindowThreadProcessId(run.MainWindow(), nullptr)));
 
-    auto question = ClickAndRead(L"Restart Windows Services ONLY");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
-    const auto result = NextBox(kProgrammeTimeoutMs);
+    const auto result = RunAndReadResult(L"Restart Windows Services ONLY");
     ASSERT_TRUE(result);
     // Cleared by the time the message shows. Wine's LanmanServer is disabled:
     // its start fails, and the error state shows from that step on.
@@ -127,9 +122,7 @@ TEST_F(TaskbarProgressTest, AShellThatRestartsMidwayGetsTheProgressOnItsNewButto
     ASSERT_TRUE(RegisterRecorder());
     ASSERT_TRUE(StartWithMainWindow());
     ASSERT_TRUE(SendButtonCreated());
-    auto question = ClickAndRead(L"Restart Windows Services ONLY");
-    ASSERT_TRUE(question);
-    ASSERT_TRUE(run.Answer(*question, IDYES));
+    ASSERT_TRUE(ClickAndAnswerYes(L"Restart Windows Services ONLY"));
     for (int i = 0; i < 500 && run.StatusText().find(L"Stop Services") == std::wstring::npos; ++i) ::Sleep(20);
     ASSERT_TRUE(SendButtonCreated());  // during a pause
     ::PostMessageW(run.MainWindow(), WM_CLOSE, 0, 0);

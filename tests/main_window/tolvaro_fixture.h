@@ -42,20 +42,26 @@ protected:
         return NextBox(timeoutMs);
     }
 
-    // Clicks the command, answers its question Yes (kept in `firstQuestion`), and
-    // reads the box that comes once the programme has run: its result, or
-    // what the program asks on the way. nullopt, with a failure, when a box
-    // did not come.
-    std::optional<rig::MessageBoxView> RunAndReadResult(const std::wstring& caption) {
+    // Clicks the command and answers its question Yes (kept in `firstQuestion`);
+    // false, with a failure, when no question came or it could not be answered.
+    bool ClickAndAnswerYes(const std::wstring& caption) {
         firstQuestion = ClickAndRead(caption);
         if (!firstQuestion) {
             ADD_FAILURE() << "no question after " << rig::ToUtf8(caption);
-            return std::nullopt;
+            return false;
         }
         if (!run.Answer(*firstQuestion, IDYES)) {
             ADD_FAILURE() << "could not answer " << rig::ToUtf8(firstQuestion->text);
-            return std::nullopt;
+            return false;
         }
+        return true;
+    }
+
+    // ClickAndAnswerYes, then the box that comes once the programme has run:
+    // its result, or what the program asks on the way. nullopt, with a
+    // failure, when a box did not come.
+    std::optional<rig::MessageBoxView> RunAndReadResult(const std::wstring& caption) {
+        if (!ClickAndAnswerYes(caption)) return std::nullopt;
         auto next = NextBox(kProgrammeTimeoutMs);
         if (!next) ADD_FAILURE() << "nothing came after " << rig::ToUtf8(caption);
         return next;
