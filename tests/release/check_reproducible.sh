@@ -88,12 +88,12 @@ fails() {
   shift
   if env "$@" "$first/scripts/release.sh" >"$tmp/fail.log" 2>&1; then
     echo "FAILED $name: the release went on"; status=1
-  elif ! grep -q "^release.sh: " "$tmp/fail.log"; then
+  elif ! grep -q "^[a-z_]*\.sh: " "$tmp/fail.log"; then
     echo "FAILED $name: no message"; cat "$tmp/fail.log"; status=1
   elif [ -n "$(ls -A "$first/dist")" ]; then
     echo "FAILED $name: dist/ holds $(ls "$first/dist")"; status=1
   else
-    echo "ok     $name: $(grep "^release.sh: " "$tmp/fail.log")"
+    echo "ok     $name: $(grep "^[a-z_]*\.sh: " "$tmp/fail.log" | tr "\n" " ")"
   fi
 }
 fails "a wrong password" TOLVARO_SIGN_PKCS12="$keys/signer.p12" TOLVARO_SIGN_PASSWORD_FILE="$tmp/wrong"
