@@ -199,8 +199,9 @@ protected:
     }
     void TearDown() override {
         if (!palette.empty()) rig::SetPalette(palette.data(), palette.size());
+        // Closed as a click on the caption's close button closes them.
         for (HWND window : windows)
-            if (window) ::DestroyWindow(window);
+            if (window) ::SendMessageW(window, WM_CLOSE, 0, 0);
         SetHighContrastSource(nullptr);
     }
 
