@@ -60,6 +60,10 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_ACTIVATE: OnActivate(LOWORD(wParam)); return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case kDpiChangedMessage: OnDpiChanged(wParam, lParam); return 0;
+        case WM_SETTINGCHANGE:
+            if (wParam != SPI_SETHIGHCONTRAST) break;
+            [[fallthrough]];
+        case WM_SYSCOLORCHANGE: OnColoursChanged(message, wParam, lParam); break;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_NCDESTROY: OnNcDestroy(); break;
     }
@@ -136,7 +140,7 @@ void DesignedWindow::OnNcDestroy() {
 
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
-    windowBack_ = BrushFor(design_.backColour);
+    windowBack_ = BrushFor(design_.backColour, ColourRole::Back);
     controls_.Reserve(design_.controls.size());
     movedBeforeMade_.clear();
     BuildParts(kNoContainer, hwnd());
@@ -229,7 +233,7 @@ void DesignedWindow::Click(int id) {
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                                    const std::wstring& caption) {
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
-    const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
+    const HBRUSH back = BackBrushFor(control);
     // Siblings clip each other: where they overlap, the one made first is on top.
     const DWORD shown = (control.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
     const auto make = [&](const wchar_t* cls, DWORD exStyle, DWORD style) {

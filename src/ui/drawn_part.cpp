@@ -53,7 +53,7 @@ void DrawnPart::Invalidate(int dpi) const {
     ::InvalidateRect(container_, &place, TRUE);
 }
 
-void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
+void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack, Colour containerColour) const {
     RECT place = Rect(dpi);
     if (picture_) {
         picture_->PaintPicture(dc, place, back_ ? back_ : containerBack);
@@ -64,8 +64,9 @@ void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
     ::FillRect(dc, &place, opaque ? back_ : containerBack);
     const int saved = ::SaveDC(dc);
     ::SelectObject(dc, font_);
-    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
-    if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour));
+    if (const auto text = TextColourRef(design.foreColour, TextRole(design), TextBehind(design, containerColour)))
+        ::SetTextColor(dc, *text);
+    if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour, BackRole(design)));
     else ::SetBkMode(dc, TRANSPARENT);
     ::DrawTextW(dc, text_.c_str(), -1, &place, LabelFormat(LabelStyle(design)));
     ::RestoreDC(dc, saved);
@@ -89,9 +90,9 @@ const DrawnPart* DrawnParts::At(POINT client) const {
     return nullptr;
 }
 
-void DrawnParts::Paint(HDC dc, HBRUSH containerBack) const {
+void DrawnParts::Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const {
     for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
-        if (part->Shown()) part->Paint(dc, host_.Dpi(), containerBack);
+        if (part->Shown()) part->Paint(dc, host_.Dpi(), containerBack, containerColour);
 }
 
 }  // namespace tolvaro::ui

@@ -38,6 +38,8 @@ public:
     bool Shown() const { return shown_; }
     void SetShown(bool shown) { shown_ = shown; }
     PictureControl* Picture() const { return picture_.get(); }
+    // Its own background brush, made again when the colours change; null: the container's.
+    void SetBack(HBRUSH back) { back_ = back; }
 
     // Whether it takes the mouse at that point of its container.
     bool Hit(POINT client, int dpi) const;
@@ -45,9 +47,10 @@ public:
     // one still loading is painted whole when shown).
     void Invalidate(int dpi) const;
     // With the colours the window answers a static control: its own back
-    // colour, or, for one that is transparent or has none, `containerBack`.
-    // A picture is painted as its window painted itself.
-    void Paint(HDC dc, int dpi, HBRUSH containerBack) const;
+    // colour, or, for one that is transparent or has none, `containerBack`
+    // (`containerColour` in the design). A picture is painted as its window
+    // painted itself.
+    void Paint(HDC dc, int dpi, HBRUSH containerBack, Colour containerColour) const;
     // As a screen reader reads it: a picture by its caption as it stands, a
     // label by what it shows; a graphic or a static text.
     AccessiblePart Accessible(int dpi) const;
@@ -79,7 +82,7 @@ public:
     DrawnPart* Find(int id);
     // The shown part under a point of the container, the first made on top.
     const DrawnPart* At(POINT client) const;
-    void Paint(HDC dc, HBRUSH containerBack) const;
+    void Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const;
 
     HWND Area() const override { return container_; }
     std::size_t PartCount() const override { return parts_.size(); }

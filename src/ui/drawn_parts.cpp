@@ -14,7 +14,7 @@ void DesignedWindow::BuildParts(int containerId, HWND container) {
     for (const ControlDesign* control : designs) {
         const ExactTwipRect place = ToExact(control->place);
         const HFONT font = FontFor(EffectiveFont(design_, *control));
-        const HBRUSH back = control->backColour ? BrushFor(*control->backColour) : nullptr;
+        const HBRUSH back = BackBrushFor(*control);
         std::unique_ptr<PictureControl> picture;
         if (control->kind != ControlKind::Label) {
             picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), *control);
@@ -37,7 +37,8 @@ void DesignedWindow::SizeToText(DrawnPart& part) {
 }
 
 void DesignedWindow::PaintParts(HWND area, HDC dc) const {
-    if (const DrawnParts* parts = controls_.PartsIn(area)) parts->Paint(dc, ContainerBrush(parts->ContainerId()));
+    if (const DrawnParts* parts = controls_.PartsIn(area))
+        parts->Paint(dc, ContainerBrush(parts->ContainerId()), ContainerColour(parts->ContainerId()));
 }
 
 bool DesignedWindow::AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) {
