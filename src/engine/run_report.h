@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ bool StillStarting(const StepOutcome& step, const ServiceStateRead& read);
 struct RunReport {
     std::vector<StepOutcome> steps;
     bool stopped = false;  // ended before the first reset, at the user's word: nothing was changed
+    std::shared_ptr<INameHold> snapshotHold;  // the settings' snapshot, held for reading while the report lives
+    std::wstring snapshotNotShown;            // its path, when the editor could not be started on it
 
     std::size_t FailedCount() const;
     std::size_t AbsentCount() const;

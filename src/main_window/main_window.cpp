@@ -15,6 +15,7 @@
 #include "main_window/result_text.h"
 #include "main_window/taskbar_progress.h"
 #include "platform/win32/debug_log.h"
+#include "platform/win32/door.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
@@ -125,7 +126,8 @@ private:
         // Tab and the other keys of the windows work during the pauses as in the message loop.
         win32::PauseHost pause{ui::TranslateWindowKeys};
         win32::ShellLauncher shell{hwnd()};
-        engine::EngineContext ctx{processes, services, pause, shell, *this, win32::CurrentProduct().programFolder,
+        // The program folder by its final path, as resolved at start: never another folder a link leads to now.
+        engine::EngineContext ctx{processes, services, pause, shell, *this, win32::ProgramFolder(),
                                   win32::SystemFolder(), win32::ToolFolder(), snapshotTimeoutMs_, &progress_};
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx, *this);

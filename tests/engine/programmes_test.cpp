@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    class Hold final : public ILogHold {
+    class Hold final : public INameHold {
     public:
         Hold(RecordingSystem& system, std::wstring path) : system_(system), path_(std::move(path)) {}
         ~Hold() override { system_.Add(L"release " + path_); }
