@@ -70,7 +70,7 @@ void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList&
 void LookAgainAtStarting(EngineContext& ctx, RunReport& report, const StillStartingSteps& starting) {
     for (const std::size_t place : starting) {
         StepOutcome& step = report.steps[place];
-        step = ConfirmedOutcome(step, ctx.services.ReadState(step.subject));
+        step = FinalOutcome(step, ctx.services.ReadState(step.subject));
         if (ctx.progress && IsFailure(step.result)) ctx.progress->StepRevised(step);
     }
 }

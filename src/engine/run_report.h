@@ -31,6 +31,8 @@ enum class StepResult {
     StillStopping,      // stop accepted, but the service had not stopped when it was looked at
     NotStopped,         // stop accepted, yet the service was running again when it was looked at
     DidNotKeepRunning,  // start accepted, yet the service had stopped again; code: its exit code
+    WasStillStopping,   // a start while its stop was still pending: it never stopped, nor started anew
+    StillStarting,      // start accepted, and still pending at the programme's end
 };
 
 struct StepOutcome {
@@ -57,6 +59,8 @@ bool WorthReadingState(const StepOutcome& step);
 StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& read);
 // A start confirmed while the service was still starting: looked at once more at the end.
 bool StillStarting(const StepOutcome& step, const ServiceStateRead& read);
+// That last look: still starting then is not done.
+StepOutcome FinalOutcome(const StepOutcome& step, const ServiceStateRead& read);
 
 struct RunReport {
     std::vector<StepOutcome> steps;

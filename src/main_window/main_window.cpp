@@ -122,9 +122,10 @@ private:
 
     engine::RunReport RunProgramme(int id) {
         win32::ProcessRunner processes;
-        win32::ServiceManager services;
-        // Tab and the other keys of the windows work during the pauses as in the message loop.
+        // Tab and the other keys of the windows work during the pauses, and while a
+        // service takes its time to answer, as in the message loop.
         win32::PauseHost pause{ui::TranslateWindowKeys};
+        win32::ServiceManager services{&pause};
         win32::ShellLauncher shell{hwnd()};
         // The program folder by its final path, as resolved at start: never another folder a link leads to now.
         engine::EngineContext ctx{processes, services, pause, shell, *this, win32::ProgramFolder(),

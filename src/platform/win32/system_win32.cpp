@@ -68,7 +68,9 @@ ToolOutputRun ProcessRunner::RunHiddenIntoFile(const std::wstring& applicationNa
 
 HeldLog ProcessRunner::HoldLog(const std::wstring& path) { return win32::HoldLog(path); }
 
-ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
+namespace {
+
+ServiceCallResult SendNow(ServiceRequest request, const std::wstring& serviceName) {
     // Only the rights the request needs.
     UniqueService manager{::OpenSCManagerW(nullptr, SERVICES_ACTIVE_DATABASEW, SC_MANAGER_CONNECT)};
     if (!manager) return {false, ::GetLastError()};
@@ -83,6 +85,31 @@ ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstrin
         ok = ::StartServiceW(service.get(), 0, nullptr);
     }
     return {true, ok ? 0u : ::GetLastError()};
+}
+
+struct ServiceCall {
+    ServiceRequest request;
+    const std::wstring& serviceName;
+    ServiceCallResult result;
+};
+
+DWORD WINAPI SendOnItsThread(void* context) {
+    auto& call = *static_cast<ServiceCall*>(context);
+    call.result = SendNow(call.request, call.serviceName);
+    return 0;
+}
+
+}  // namespace
+
+ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
+    // The one call that can block for as long as a service's handler takes:
+    // on its own thread, which touches nothing else, and is waited for here.
+    ServiceCall call{request, serviceName, {}};
+    const UniqueHandle worker{::CreateThread(nullptr, 0, SendOnItsThread, &call, 0, nullptr)};
+    if (!TOLVARO_LOG_IF_FALSE(worker.get())) return SendNow(request, serviceName);
+    if (events_) events_->HandleEventsUntil(worker.get());
+    else ::WaitForSingleObject(worker.get(), INFINITE);
+    return call.result;
 }
 
 ServiceStateRead ServiceManager::ReadState(const std::wstring& serviceName) {
@@ -122,6 +149,21 @@ void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
     if (!quit_) TOLVARO_LOG_ERROR(L"MsgWaitForMultipleObjects", ::GetLastError());
     // Nothing wakes it after the quit, and a failed wait must not make the pause a busy loop.
     ::Sleep(timeoutMs);
+}
+
+void PauseHost::HandleEventsUntil(HANDLE object) {
+    for (;;) {
+        HandlePendingEvents();
+        // After the quit no event is handled any more: only the object is waited for.
+        const DWORD woke = quit_ ? ::WaitForSingleObject(object, INFINITE)
+                                 : ::MsgWaitForMultipleObjects(1, &object, FALSE, INFINITE, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) return;
+        if (woke == WAIT_FAILED) {
+            TOLVARO_LOG_ERROR(L"MsgWaitForMultipleObjects", ::GetLastError());
+            ::WaitForSingleObject(object, INFINITE);
+            return;
+        }
+    }
 }
 
 ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) { return OpenForUser(launch, owner_); }
