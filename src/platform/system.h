@@ -53,7 +53,7 @@ struct ToolOutputRun {
     ProcessResult process;
     std::uint64_t size = 0;             // what the tool wrote into the file
     std::wstring errorText;             // the system's words for fileError or process.error
-    std::shared_ptr<INameHold> hold;    // the file written, held for reading only, when it was made
+    std::shared_ptr<INameHold> hold;    // the file written, held sharing reading only, when it was made
 };
 
 // The log a tool is to write by its name, ready for it.

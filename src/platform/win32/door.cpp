@@ -316,19 +316,13 @@ HRESULT SaveIntoNewFile(const std::wstring& path, IPersistStream& object) {
 }
 
 std::shared_ptr<INameHold> HoldForReading(HANDLE file) {
-    // The same file, opened again from its handle, not its name.
-    UniqueHandle reading{::ReOpenFile(file, GENERIC_READ, FILE_SHARE_READ, 0)};
-    if (!reading) {
-        // Where Windows cannot (Wine 8 lacks the call), the handle that wrote it is
-        // kept: it too shares reading alone, and a reader that shares writing, as
-        // the editor does, still opens the file.
-        HANDLE same = nullptr;
-        if (!TOLVARO_LOG_IF_FALSE(::DuplicateHandle(::GetCurrentProcess(), file, ::GetCurrentProcess(), &same, 0,
-                                                    FALSE, DUPLICATE_SAME_ACCESS)))
-            return nullptr;
-        reading.reset(same);
-    }
-    return std::make_shared<FileHold>(std::move(reading));
+    // The very handle that wrote it, which shares reading alone: opened again with
+    // less access it would have to share writing with this one, and so with anyone.
+    HANDLE same = nullptr;
+    if (!TOLVARO_LOG_IF_FALSE(::DuplicateHandle(::GetCurrentProcess(), file, ::GetCurrentProcess(), &same, 0, FALSE,
+                                                DUPLICATE_SAME_ACCESS)))
+        return nullptr;
+    return std::make_shared<FileHold>(UniqueHandle{same});
 }
 
 HeldLog HoldLog(const std::wstring& path) {

@@ -71,8 +71,9 @@ NewFile MakeNewFile(const std::wstring& path, DWORD share, Inherit inherit = Inh
 inline constexpr HRESULT kLeadsElsewhere = HRESULT_FROM_WIN32(ERROR_CANT_ACCESS_FILE);
 HRESULT SaveIntoNewFile(const std::wstring& path, IPersistStream& object);
 
-// Keeps a file for reading only: while held, no one can write, remove, rename
-// or replace it, and a reader that shares reading can still open it.
+// Keeps a file made by MakeNewFile, shared for reading only: while held, no
+// one else can write, remove, rename or replace it, and a reader that shares
+// writing (as the editor does) can still open it.
 // Null (traced) when Windows refuses.
 std::shared_ptr<INameHold> HoldForReading(HANDLE file);
 
