@@ -133,8 +133,8 @@ SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx) {
     const ToolOutputRun run = ctx.processes.RunHiddenIntoFile(
         JoinPath(ctx.systemFolder, L"ipconfig.exe"), L"ipconfig /all", ctx.systemFolder, file, ctx.snapshotTimeoutMs);
     SnapshotCheck check = CheckSnapshot(run);
-    // Held until the programme's result has been read, so that the editor,
-    // whose start nothing here can follow, opens the file ipconfig wrote.
+    // Held for as long as the report is kept, so that the editor, whose start
+    // nothing here can follow, opens the file ipconfig wrote.
     check.hold = run.hold;
     // Only a file written anew is shown, never an older one as if it were current.
     if (run.file == NameState::Clear && run.size > 0 &&

@@ -65,7 +65,7 @@ StepOutcome FinalOutcome(const StepOutcome& step, const ServiceStateRead& read);
 struct RunReport {
     std::vector<StepOutcome> steps;
     bool stopped = false;  // ended before the first reset, at the user's word: nothing was changed
-    std::shared_ptr<INameHold> snapshotHold;  // the settings' snapshot, held for reading while the report lives
+    std::shared_ptr<INameHold> snapshotHold;  // the settings' snapshot, its name held while a copy lives
     std::wstring snapshotNotShown;            // its path, when the editor could not be started on it
 
     std::size_t FailedCount() const;

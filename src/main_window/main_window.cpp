@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -89,9 +90,14 @@ private:
             Tell(BoxKind::Report, kAborted);
             return;
         }
+        // The snapshot's name is freed for the new one the reset programme makes.
+        if (id == kIdResetCmd) snapshotHold_.reset();
         ++running_;
         const engine::RunReport report = RunProgramme(id);
         --running_;
+        // Kept while the window lives: the editor, which the desktop's shell starts
+        // when it will, opens the file ipconfig wrote whenever it comes to read it.
+        if (report.snapshotHold) snapshotHold_ = report.snapshotHold;
         // Closed while it ran: the window stayed until now, and goes without the result.
         if (closeRequested_) {
             if (running_ == 0) Close();
@@ -146,6 +152,7 @@ private:
     }};
     TaskbarProgress taskbar_;
     engine::ProgressAccount progress_{taskbar_};  // the programmes' steps, on the taskbar button
+    std::shared_ptr<INameHold> snapshotHold_;  // the last snapshot, shared for reading only
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
     bool closeRequested_ = false;
     std::uint32_t snapshotTimeoutMs_ = engine::kSnapshotTimeoutMs;

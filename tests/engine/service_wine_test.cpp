@@ -74,27 +74,33 @@ public:
 };
 
 // The test service as failing ones are: Netman stops by itself right after its
-// start reported running, TapiSrv stays stop-pending until the test lets it go.
+// start reported running (or as the mode given says), TapiSrv stays
+// stop-pending until the test lets it go.
 class MisbehavingServices : public ServicesOnWine {
 protected:
+    // netmanMode: what Netman does from its next start on.
+    explicit MisbehavingServices(const wchar_t* netmanMode = L" --dies 42") : netmanMode_(netmanMode) {}
     void SetUp() override {
         ServicesOnWine::SetUp();  // Netman runs as it always does
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(mayStop_);
+        ASSERT_TRUE(mayStop_ && mayRun_);
         ASSERT_TRUE(rig::EnsureServiceRunning(L"TapiSrv"));
         ASSERT_TRUE(rig::RunTestServiceAs(L"TapiSrv", L" --lingers"));
         ASSERT_TRUE(rig::RestartTestService(L"TapiSrv"));
-        ASSERT_TRUE(rig::RunTestServiceAs(L"Netman", L" --dies 42"));
+        ASSERT_TRUE(rig::RunTestServiceAs(L"Netman", netmanMode_));
         mark_ = rig::Now();
     }
     void TearDown() override {
         ::SetEvent(mayStop_.get());
+        ::SetEvent(mayRun_.get());
         for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
             EXPECT_TRUE(rig::RunTestServiceAs(name, L"")) << rig::ToUtf8(name);
             EXPECT_TRUE(rig::RestartTestService(name)) << rig::ToUtf8(name);
         }
     }
+    const wchar_t* netmanMode_;
     win32::UniqueHandle mayStop_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"TapiSrv").c_str())};
+    win32::UniqueHandle mayRun_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"Netman").c_str())};
 };
 
 // Each step confirmed by the service's state after its pause, and the result message says which did not take.
@@ -131,28 +137,9 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
 
 // Services that stay pending: TapiSrv's stop until the programme has ended,
 // Netman's start as well.
-class PendingServices : public ServicesOnWine {
+class PendingServices : public MisbehavingServices {
 protected:
-    void SetUp() override {
-        ServicesOnWine::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(mayGoOn_[0] && mayGoOn_[1]);
-        ASSERT_TRUE(rig::EnsureServiceRunning(L"TapiSrv"));
-        ASSERT_TRUE(rig::RunTestServiceAs(L"TapiSrv", L" --lingers"));
-        ASSERT_TRUE(rig::RestartTestService(L"TapiSrv"));
-        ASSERT_TRUE(rig::RunTestServiceAs(L"Netman", L" --stays-starting"));
-        mark_ = rig::Now();
-    }
-    void TearDown() override {
-        for (const auto& event : mayGoOn_) ::SetEvent(event.get());
-        for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
-            EXPECT_TRUE(rig::RunTestServiceAs(name, L"")) << rig::ToUtf8(name);
-            EXPECT_TRUE(rig::RestartTestService(name)) << rig::ToUtf8(name);
-        }
-    }
-    win32::UniqueHandle mayGoOn_[2] = {
-        win32::UniqueHandle{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"TapiSrv").c_str())},
-        win32::UniqueHandle{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"Netman").c_str())}};
+    PendingServices() : MisbehavingServices(L" --stays-starting") {}
 };
 
 // A start while the stop is still pending never started it anew; a start still

@@ -134,6 +134,18 @@ struct EventSetAtEnd {
     win32::UniqueHandle event;
 };
 
+// The link racer, started with these arguments; its process, or none.
+win32::UniqueHandle StartRacer(const std::wstring& arguments) {
+    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
+    std::wstring line = L"\"" + racer + L"\" " + arguments;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return {};
+    const win32::UniqueHandle thread{started.hThread};
+    return win32::UniqueHandle{started.hProcess};
+}
+
 std::wstring OwnEventName(const wchar_t* what) {
     return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
 }
@@ -185,14 +197,8 @@ TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
     const win32::UniqueHandle ready{::CreateEventW(nullptr, TRUE, FALSE, (stopName + L"-ready").c_str())};
     ASSERT_TRUE(release.event && stop.event && ready);
 
-    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
-    std::wstring line = L"\"" + racer + L"\" \"" + logFile + L"\" \"" + other + L"\" " + stopName;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &started));
-    const win32::UniqueHandle racing{started.hProcess};
-    const win32::UniqueHandle racingThread{started.hThread};
+    const win32::UniqueHandle racing = StartRacer(L"\"" + logFile + L"\" \"" + other + L"\" " + stopName);
+    ASSERT_TRUE(racing);
     ASSERT_EQ(::WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "no link made";
 
     ASSERT_TRUE(StartWithMainWindow());
@@ -252,15 +258,9 @@ TEST_F(FilesMovedOverTheSnapshot, NeverReachTheEditor) {
     const EventSetAtEnd stop{stopName};
     const win32::UniqueHandle ready{::CreateEventW(nullptr, TRUE, FALSE, (stopName + L"-ready").c_str())};
     ASSERT_TRUE(stop.event && ready);
-    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
-    std::wstring line = L"\"" + racer + L"\" --moves \"" + snapshot + L"\" \"" + forged + L"\" " + stopName +
-                        L" " TOLVARO_SNAPSHOT_END_W;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &started));
-    const win32::UniqueHandle moving{started.hProcess};
-    const win32::UniqueHandle movingThread{started.hThread};
+    const win32::UniqueHandle moving = StartRacer(L"--moves \"" + snapshot + L"\" \"" + forged + L"\" " + stopName +
+                                                  L" " TOLVARO_SNAPSHOT_END_W);
+    ASSERT_TRUE(moving);
 
     ASSERT_TRUE(StartWithMainWindow());
     ASSERT_TRUE(ClickAndAnswerYes(pinned::kResetCommands));
