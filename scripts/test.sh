@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, checks that includes only point down the layers,
+# Sets up what is missing, checks that includes only point down the layers
+# and that only the door writes files and starts processes,
 # builds, and runs every test: the portable logic
 # natively (plain and with ASan/UBSan), the release built twice to the same
 # bytes, then the Windows build under Wine.
@@ -8,6 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 echo "== include layers"
 "$root/scripts/check_layers.sh"
+echo "== raw file and process calls outside the door"
+"$root/scripts/check_door.sh"
 "$root/scripts/build.sh" all
 jobs=$(nproc)
 

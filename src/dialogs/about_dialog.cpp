@@ -7,6 +7,7 @@
 #include "dialogs/about_design.h"
 #include "dialogs/dialogs.h"
 #include "platform/text.h"
+#include "platform/win32/door.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/startup_marks.h"
@@ -152,13 +153,14 @@ private:
 
     // The success message only when the file is really gone.
     void DeleteUpdater() {
-        const std::wstring path = JoinPath(Product().programFolder, kUpdaterFileName);
+        const std::wstring path = JoinPath(win32::ProgramFolder(), kUpdaterFileName);
         if (!win32::IsPlainFile(path)) {
             Tell(ui::BoxKind::Error, kUpdaterMissing);
             return;
         }
-        const bool deleted = ::DeleteFileW(path.c_str()) != FALSE;
-        const DWORD error = ::GetLastError();
+        const win32::Removal removal = win32::RemovePlainFile(path);
+        const bool deleted = removal.removed;
+        const DWORD error = removal.error;
         if (deleted && !win32::PathExists(path)) {
             Tell(ui::BoxKind::Information, kUpdaterDeleted);
             return;
@@ -169,8 +171,11 @@ private:
     // The folder of the path the label shows, in Explorer.
     void OpenProgramFolder() {
         const std::wstring label = ControlText(kIdProgramPath);
-        win32::StartExplorer(ExplorerFolder(Product().programFolder, label,
-                                            win32::PathExists(JoinPath(Product().programFolder, label))));
+        const std::wstring& started = Product().programFolder;
+        std::wstring folder = ExplorerFolder(started, label, win32::PathExists(JoinPath(started, label)));
+        // The program's own folder by the final path taken at start, never where a link leads now.
+        if (folder == FolderPart(texts_.programPath)) folder = JoinPath(win32::ProgramFolder(), L"");
+        win32::StartExplorer(folder);
     }
 
     // Composed once: the product's identity stays as it is while the program runs.

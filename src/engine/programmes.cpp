@@ -70,7 +70,7 @@ void SendToServices(EngineContext& ctx, ServiceRequest request, const EntryList&
 void LookAgainAtStarting(EngineContext& ctx, RunReport& report, const StillStartingSteps& starting) {
     for (const std::size_t place : starting) {
         StepOutcome& step = report.steps[place];
-        step = ConfirmedOutcome(step, ctx.services.ReadState(step.subject));
+        step = FinalOutcome(step, ctx.services.ReadState(step.subject));
         if (ctx.progress && IsFailure(step.result)) ctx.progress->StepRevised(step);
     }
 }
@@ -132,11 +132,16 @@ SnapshotCheck SaveSettingsSnapshot(EngineContext& ctx) {
     const std::wstring file = JoinPath(ctx.programFolder, kSnapshotFile);
     const ToolOutputRun run = ctx.processes.RunHiddenIntoFile(
         JoinPath(ctx.systemFolder, L"ipconfig.exe"), L"ipconfig /all", ctx.systemFolder, file, ctx.snapshotTimeoutMs);
+    SnapshotCheck check = CheckSnapshot(run);
+    // Held for as long as the report is kept, so that the editor, whose start
+    // nothing here can follow, opens the file ipconfig wrote.
+    check.hold = run.hold;
     // Only a file written anew is shown, never an older one as if it were current.
-    if (run.file == NameState::Clear && run.size > 0) {
-        ctx.shell.Launch({JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + Quoted(file), ctx.systemFolder, true});
-    }
-    return CheckSnapshot(run);
+    if (run.file == NameState::Clear && run.size > 0 &&
+        !ctx.shell.Launch({JoinPath(ctx.systemFolder, L"notepad.exe"), L" " + Quoted(file), ctx.systemFolder, true})
+             .started)
+        check.notShown = file;
+    return check;
 }
 
 RunReport RunResetCommands(EngineContext& ctx, ISnapshotConsent& consent) {
@@ -145,6 +150,8 @@ RunReport RunResetCommands(EngineContext& ctx, ISnapshotConsent& consent) {
     const ProgressScope progress(ctx, 1 + commands.size());
     const SnapshotCheck snapshot = SaveSettingsSnapshot(ctx);
     report.steps.push_back(snapshot.step);
+    report.snapshotHold = snapshot.hold;
+    report.snapshotNotShown = snapshot.notShown;
     StepEnded(ctx, report);
     if (!snapshot.failure.empty() && !consent.ResetWithoutSnapshot(snapshot.failure)) {
         report.stopped = true;

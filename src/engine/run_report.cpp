@@ -49,6 +49,8 @@ std::wstring DescribeResult(const StepOutcome& step) {
         case StepResult::StillStopping: return L"still stopping";
         case StepResult::NotStopped: return L"did not stop";
         case StepResult::DidNotKeepRunning: return L"did not keep running (exit code " + code + L")";
+        case StepResult::WasStillStopping: return L"was still stopping";
+        case StepResult::StillStarting: return L"still starting";
     }
     return L"error " + code;
 }
@@ -106,8 +108,12 @@ StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& re
     if (step.kind == StepKind::StopService) {
         if (read.state == ServiceState::StopPending) confirmed.result = StepResult::StillStopping;
         else if (read.state != ServiceState::Stopped) confirmed.result = StepResult::NotStopped;
-    } else if (read.state == ServiceState::Stopped || read.state == ServiceState::StopPending) {
-        // Running or starting at that moment is done; stopped again, or on its way there, is not.
+    } else if (read.state == ServiceState::StopPending) {
+        // Its stop had not ended: it never stopped, so it did not start anew either.
+        confirmed.result = StepResult::WasStillStopping;
+        confirmed.code = 0;
+    } else if (read.state == ServiceState::Stopped) {
+        // Running or starting at that moment is done; stopped again is not.
         confirmed.result = StepResult::DidNotKeepRunning;
         confirmed.code =
             read.exitCode == win_error::kServiceSpecificError ? read.specificExitCode : read.exitCode;
@@ -118,6 +124,11 @@ StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& re
 bool StillStarting(const StepOutcome& step, const ServiceStateRead& read) {
     return step.kind == StepKind::StartService && WorthReadingState(step) && read.read &&
            read.state == ServiceState::StartPending;
+}
+
+StepOutcome FinalOutcome(const StepOutcome& step, const ServiceStateRead& read) {
+    if (!StillStarting(step, read)) return ConfirmedOutcome(step, read);
+    return {step.kind, step.subject, StepResult::StillStarting, 0};
 }
 
 std::size_t RunReport::FailedCount() const {

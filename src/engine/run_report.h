@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ enum class StepResult {
     StillStopping,      // stop accepted, but the service had not stopped when it was looked at
     NotStopped,         // stop accepted, yet the service was running again when it was looked at
     DidNotKeepRunning,  // start accepted, yet the service had stopped again; code: its exit code
+    WasStillStopping,   // a start while its stop was still pending: it never stopped, nor started anew
+    StillStarting,      // start accepted, and still pending at the programme's end
 };
 
 struct StepOutcome {
@@ -56,10 +59,14 @@ bool WorthReadingState(const StepOutcome& step);
 StepOutcome ConfirmedOutcome(const StepOutcome& step, const ServiceStateRead& read);
 // A start confirmed while the service was still starting: looked at once more at the end.
 bool StillStarting(const StepOutcome& step, const ServiceStateRead& read);
+// That last look: still starting then is not done.
+StepOutcome FinalOutcome(const StepOutcome& step, const ServiceStateRead& read);
 
 struct RunReport {
     std::vector<StepOutcome> steps;
     bool stopped = false;  // ended before the first reset, at the user's word: nothing was changed
+    std::shared_ptr<INameHold> snapshotHold;  // the settings' snapshot, its name held while a copy lives
+    std::wstring snapshotNotShown;            // its path, when the editor could not be started on it
 
     std::size_t FailedCount() const;
     std::size_t AbsentCount() const;

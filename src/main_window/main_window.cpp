@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "main_window/result_text.h"
 #include "main_window/taskbar_progress.h"
 #include "platform/win32/debug_log.h"
+#include "platform/win32/door.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
@@ -88,9 +90,14 @@ private:
             Tell(BoxKind::Report, kAborted);
             return;
         }
+        // The snapshot's name is freed for the new one the reset programme makes.
+        if (id == kIdResetCmd) snapshotHold_.reset();
         ++running_;
         const engine::RunReport report = RunProgramme(id);
         --running_;
+        // Kept while the window lives: the editor, which the desktop's shell starts
+        // when it will, opens the file ipconfig wrote whenever it comes to read it.
+        if (report.snapshotHold) snapshotHold_ = report.snapshotHold;
         // Closed while it ran: the window stayed until now, and goes without the result.
         if (closeRequested_) {
             if (running_ == 0) Close();
@@ -121,11 +128,13 @@ private:
 
     engine::RunReport RunProgramme(int id) {
         win32::ProcessRunner processes;
-        win32::ServiceManager services;
-        // Tab and the other keys of the windows work during the pauses as in the message loop.
+        // Tab and the other keys of the windows work during the pauses, and while a
+        // service takes its time to answer, as in the message loop.
         win32::PauseHost pause{ui::TranslateWindowKeys};
+        win32::ServiceManager services{&pause};
         win32::ShellLauncher shell{hwnd()};
-        engine::EngineContext ctx{processes, services, pause, shell, *this, win32::CurrentProduct().programFolder,
+        // The program folder by its final path, as resolved at start: never another folder a link leads to now.
+        engine::EngineContext ctx{processes, services, pause, shell, *this, win32::ProgramFolder(),
                                   win32::SystemFolder(), win32::ToolFolder(), snapshotTimeoutMs_, &progress_};
         switch (id) {
             case kIdResetCmd: return engine::RunResetCommands(ctx, *this);
@@ -143,6 +152,7 @@ private:
     }};
     TaskbarProgress taskbar_;
     engine::ProgressAccount progress_{taskbar_};  // the programmes' steps, on the taskbar button
+    std::shared_ptr<INameHold> snapshotHold_;  // the last snapshot, shared for reading only
     int running_ = 0;  // programmes under way: one, or more when a command is clicked during a pause
     bool closeRequested_ = false;
     std::uint32_t snapshotTimeoutMs_ = engine::kSnapshotTimeoutMs;

@@ -29,24 +29,8 @@ std::wstring RestartLine(const engine::RunReport& report) {
            L" when it restarts: please restart your machine (logging off is not enough).";
 }
 
-}  // namespace
-
-std::wstring StepLabel(const engine::StepOutcome& step) {
-    switch (step.kind) {
-        case engine::StepKind::Snapshot: return L"saving " + step.subject;
-        case engine::StepKind::Command: return step.subject;
-        case engine::StepKind::StopService: return L"stop " + step.subject;
-        case engine::StepKind::StartService: return L"start " + step.subject;
-    }
-    return step.subject;
-}
-
-std::wstring SnapshotQuestion(std::wstring_view why) {
-    return L"The current network settings could not be saved to GlobalSettings.txt: " + std::wstring(why) +
-           L".\n\nReset anyway? Without the saved file, the old settings cannot be looked up afterwards.";
-}
-
-std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
+// The command's message and the account of its steps.
+std::wstring StepsMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
     if (report.stopped) return std::wstring(kResetStopped);
     std::wstring text(doneMessage);
     const std::size_t total = report.steps.size();
@@ -65,6 +49,31 @@ std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunRepor
     if (absent > 0) text += L"\n" + Skipped(absent, total, false);
     if (!elevated)
         text += L"\n\nWindows refused the changes: Tolvaro must be run as administrator.";
+    return text;
+}
+
+}  // namespace
+
+std::wstring StepLabel(const engine::StepOutcome& step) {
+    switch (step.kind) {
+        case engine::StepKind::Snapshot: return L"saving " + step.subject;
+        case engine::StepKind::Command: return step.subject;
+        case engine::StepKind::StopService: return L"stop " + step.subject;
+        case engine::StepKind::StartService: return L"start " + step.subject;
+    }
+    return step.subject;
+}
+
+std::wstring SnapshotQuestion(std::wstring_view why) {
+    return L"The current network settings could not be saved to GlobalSettings.txt: " + std::wstring(why) +
+           L".\n\nReset anyway? Without the saved file, the old settings cannot be looked up afterwards.";
+}
+
+std::wstring ResultMessage(std::wstring_view doneMessage, const engine::RunReport& report, bool elevated) {
+    std::wstring text = StepsMessage(doneMessage, report, elevated);
+    // Not opened elevated where the user's own shell could not open it: the user opens it.
+    if (!report.snapshotNotShown.empty())
+        text += L"\n\nThe saved settings could not be opened in Notepad: they are in " + report.snapshotNotShown + L".";
     return text;
 }
 

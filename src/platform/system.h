@@ -38,6 +38,14 @@ enum class NameState {
     Failed,          // it could not be read or removed
 };
 
+// Keeps a name for the file under it while it lives: nothing can remove,
+// rename or replace it (a log: the tool may still open it to read and write;
+// the snapshot: others may only read it).
+class INameHold {
+public:
+    virtual ~INameHold() = default;
+};
+
 // A tool's standard output, written into a file made anew for it.
 struct ToolOutputRun {
     NameState file = NameState::Clear;  // Clear: made anew; the tool runs only then
@@ -45,20 +53,14 @@ struct ToolOutputRun {
     ProcessResult process;
     std::uint64_t size = 0;             // what the tool wrote into the file
     std::wstring errorText;             // the system's words for fileError or process.error
-};
-
-// Keeps a log's name for the file under it while it lives: the tool may open
-// that file to read and write, nothing can remove, rename or replace it.
-class ILogHold {
-public:
-    virtual ~ILogHold() = default;
+    std::shared_ptr<INameHold> hold;    // the file written, held sharing reading only, when it was made
 };
 
 // The log a tool is to write by its name, ready for it.
 struct HeldLog {
     NameState state = NameState::Clear;  // Clear: ready and held; the tool runs only then
     std::uint32_t error = 0;             // why it could not be made ready (Failed, Linked)
-    std::unique_ptr<ILogHold> hold;      // set when Clear
+    std::unique_ptr<INameHold> hold;     // set when Clear
 };
 
 class IProcessRunner {

@@ -1,55 +1,58 @@
 #include "shell/shortcut_installer.h"
 
 #include <windows.h>
-#include <oleauto.h>
 #include <shlobj.h>
 
-#include <span>
-
 #include "platform/win32/debug_log.h"
-#include "platform/win32/file_system.h"
+#include "platform/win32/door.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
-#include "platform/win32/variant.h"
 
 namespace tolvaro::shell {
 namespace {
 
-using win32::Variant;
-
-// Late-bound call by name, as a script would make it.
-HRESULT CallByName(IDispatch* object, const wchar_t* name, WORD kind, std::span<VARIANT> arguments,
-                   VARIANT* result = nullptr) {
-    if (!object) return E_POINTER;
-    DISPID member = DISPID_UNKNOWN;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    const HRESULT found = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
-    if (FAILED(found)) return found;
-    DISPID propertyPut = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-    if (kind == DISPATCH_PROPERTYPUT) {
-        parameters.rgdispidNamedArgs = &propertyPut;
-        parameters.cNamedArgs = 1;
+// What a refused folder of the path means, for the debugger output.
+std::wstring RefusalText(const win32::FolderWalk& walk) {
+    switch (walk.refusal) {
+        case win32::FolderRefusal::Link:
+            return L"shortcut not written: the folder " + walk.refused +
+                   L" is a link or leads elsewhere, and is not followed";
+        case win32::FolderRefusal::NotAFolder:
+            return L"shortcut not written: " + walk.refused + L" is a file, not a folder";
+        case win32::FolderRefusal::Failed:
+        case win32::FolderRefusal::None: break;
     }
-    return object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, result, nullptr, nullptr);
+    return L"shortcut not written: the folder " + walk.refused + L" could not be made or opened";
 }
 
-HRESULT SetProperty(IDispatch* object, const wchar_t* name, Variant value) {
-    return CallByName(object, name, DISPATCH_PROPERTYPUT, std::span<VARIANT>(value.get(), 1));
-}
-
-HRESULT CreateObjectByName(const wchar_t* progId, win32::ComPtr<IDispatch>& object) {
-    CLSID id;
-    const HRESULT found = TOLVARO_LOG_IF_FAILED(win32::deferred::CLSIDFromProgID(progId, &id));
-    if (FAILED(found)) return found;
-    return TOLVARO_LOG_IF_FAILED(win32::deferred::CoCreateInstance(id, nullptr, CLSCTX_SERVER, IID_IDispatch,
-                                                                   reinterpret_cast<void**>(object.put())));
-}
-
-bool IsFolderPath(std::wstring path) {
-    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
-    return win32::IsFolder(path);
+// The program's shell link, its fields as the plan says, saved into a file
+// made new at the plan's name.
+bool SaveShortcut(const ShortcutPlan& plan) {
+    // Declared first so that both objects are released before the apartment closes.
+    win32::ComApartment apartment;
+    win32::ComPtr<IShellLinkW> link;
+    win32::ComPtr<IPersistStream> stream;
+    if (FAILED(TOLVARO_LOG_IF_FAILED(win32::deferred::CoCreateInstance(
+            CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(link.put())))))
+        return false;
+    bool written = true;
+    const auto step = [&written](HRESULT result) { written = SUCCEEDED(result) && written; };
+    step(TOLVARO_LOG_IF_FAILED(link->SetPath(plan.target.c_str())));
+    step(TOLVARO_LOG_IF_FAILED(link->SetIconLocation(plan.target.c_str(), 0)));
+    step(TOLVARO_LOG_IF_FAILED(link->SetShowCmd(plan.windowStyle)));
+    step(TOLVARO_LOG_IF_FAILED(link->SetDescription(plan.description.c_str())));
+    step(TOLVARO_LOG_IF_FAILED(link->SetWorkingDirectory(plan.workingFolder.c_str())));
+    if (FAILED(TOLVARO_LOG_IF_FAILED(
+            link->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(stream.put())))))
+        return false;
+    const HRESULT saved = win32::SaveIntoNewFile(plan.file, *stream.get());
+    if (saved == win32::kLeadsElsewhere)
+        TOLVARO_LOG_ERROR(L"shortcut not written: " + plan.file + L" is a link or leads elsewhere, and is not followed",
+                          ERROR_CANT_ACCESS_FILE);
+    else if (FAILED(saved))
+        win32::LogFailure(__FILE__, __LINE__, L"saving the shortcut " + plan.file, saved, win32::ErrorKind::Hresult);
+    return SUCCEEDED(saved) && written;
 }
 
 }  // namespace
@@ -62,56 +65,27 @@ std::wstring GetSpecialFolder(int folderId) {
     return WithoutTrailingBackslash(buffer);
 }
 
-bool EnsureFolder(const std::wstring& path) {
-    if (win32::IsPlainFile(path)) {
-        TOLVARO_LOG_ERROR(L"EnsureFolder " + path + L" (a file of that name stays)", ERROR_ALREADY_EXISTS);
+bool WriteProgramShortcut(const std::wstring& knownFolder, std::wstring_view below) {
+    const win32::FolderWalk walk = win32::WalkFolders(knownFolder, below);
+    if (!walk.folder) {
+        TOLVARO_LOG_ERROR(RefusalText(walk), walk.error);
         return false;
     }
-    const std::wstring folder = path + L"\\";
-    if (::CreateDirectoryW(folder.c_str(), nullptr)) return true;
-    const DWORD error = ::GetLastError();
-    // An existing folder refuses to be made again, and so does a file of that name.
-    if (error == ERROR_ALREADY_EXISTS && IsFolderPath(path)) return true;
-    TOLVARO_LOG_ERROR(L"CreateDirectoryW " + folder, error);
-    return false;
-}
-
-bool CreateProgramShortcut(const std::wstring& folder) {
-    const ShortcutPlan plan = DescribeShortcut(folder, win32::CurrentProduct());
-    // Declared first so that both objects are released before the apartment closes.
-    win32::ComApartment apartment;
-    win32::ComPtr<IDispatch> shell;
-    win32::ComPtr<IDispatch> shortcut;
-    bool written = SUCCEEDED(CreateObjectByName(L"WScript.Shell", shell));
-    const auto step = [&written](HRESULT result) { written = SUCCEEDED(result) && written; };
-    {
-        Variant file(plan.file);
-        Variant result;
-        step(TOLVARO_LOG_IF_FAILED(CallByName(shell.get(), L"CreateShortcut", DISPATCH_METHOD,
-                                              std::span<VARIANT>(file.get(), 1), result.get())));
-        result.MoveObjectTo(shortcut);
-    }
-    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"IconLocation", Variant(plan.iconLocation))));
-    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"Targetpath", Variant(plan.target))));
-    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"WindowStyle", Variant(plan.windowStyle))));
-    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"Description", Variant(plan.description))));
-    step(TOLVARO_LOG_IF_FAILED(SetProperty(shortcut.get(), L"WorkingDirectory", Variant(plan.workingFolder))));
-    step(TOLVARO_LOG_IF_FAILED(CallByName(shortcut.get(), L"Save", DISPATCH_METHOD, {})));
-    return written;
+    // Named inside the folder held, by its final path, until the save is done.
+    return SaveShortcut(DescribeShortcut(walk.folder->path, win32::CurrentProduct()));
 }
 
 bool InstallStartMenuShortcut() {
-    const auto place = StartMenuPlaceFor(GetSpecialFolder(CSIDL_PROGRAMS), win32::CurrentProduct().legalTrademarks);
+    const std::wstring programs = GetSpecialFolder(CSIDL_PROGRAMS);
+    const auto place = StartMenuPlaceFor(programs, win32::CurrentProduct().legalTrademarks);
     if (!place) return false;
-    bool made = true;
-    for (const auto& folder : place->foldersToEnsure) made = EnsureFolder(folder) && made;
-    return CreateProgramShortcut(place->shortcutFolder) && made;
+    return WriteProgramShortcut(programs, std::wstring_view(place->shortcutFolder).substr(programs.size() + 1));
 }
 
 bool InstallDesktopShortcut() {
     const std::wstring desktop = GetSpecialFolder(CSIDL_DESKTOPDIRECTORY);
     if (desktop.empty()) return false;  // the shortcut would land in the root of the current drive
-    return CreateProgramShortcut(desktop);
+    return WriteProgramShortcut(desktop, {});
 }
 
 }  // namespace tolvaro::shell

@@ -25,7 +25,7 @@ std::span<const ProductFolderRow> ProductFolderRows();
 // Whole, exact, case-sensitive; the empty text when no row matches (no subfolder).
 std::wstring ProductFolderName(std::wstring_view productCode);
 
-// What CreateProgramShortcut writes into a folder.
+// What WriteProgramShortcut writes into a folder.
 struct ShortcutPlan {
     std::wstring file;           // folder\<product name>.lnk
     std::wstring workingFolder;  // the program folder with one trailing backslash

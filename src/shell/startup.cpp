@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
 #include "platform/win32/debug_log.h"
+#include "platform/win32/door.h"
 #include "shell/dispatch.h"
 #include "shell/shortcut_installer.h"
 #include "ui/common_controls.h"
@@ -40,6 +41,8 @@ bool ShowMainWindow() {
 }
 
 int StartUp() {
+    // Taken now, before anything is written there or shown: where the program's folder is.
+    win32::ProgramFolder();
     Win32StartActions actions;
     const wchar_t* line = ::GetCommandLineW();
     return DispatchCommandLine(line ? line : L"", actions);

@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    class Hold final : public ILogHold {
+    class Hold final : public INameHold {
     public:
         Hold(RecordingSystem& system, std::wstring path) : system_(system), path_(std::move(path)) {}
         ~Hold() override { system_.Add(L"release " + path_); }
@@ -294,6 +294,18 @@ TEST(Programmes, AFailedStepChangesNothingThatFollowsIt) {
                                              {true, 0, ServiceState::Stopped, 1067, 0}};
          },
          WithLastLookAt(ServiceRestartLog(), L"TapiSrv"), {L"TapiSrv: did not keep running (exit code 1067)"}},
+        {"a service still starting at the end: not done",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"start TapiSrv"] = {{true, 0, ServiceState::StartPending, 0, 0},
+                                             {true, 0, ServiceState::StartPending, 0, 0}};
+         },
+         WithLastLookAt(ServiceRestartLog(), L"TapiSrv"), {L"TapiSrv: still starting"}},
+        {"a start while its stop is still pending: it was still stopping",
+         restart, [](RecordingSystem& sys) {
+             sys.states[L"stop Netman"] = {{true, 0, ServiceState::StopPending, 0, 0}};
+             sys.states[L"start Netman"] = {{true, 0, ServiceState::StopPending, 0, 0}};
+         },
+         ServiceRestartLog(), {L"Netman: still stopping", L"Netman: was still stopping"}},
         {"a service still starting that runs at the end",
          restart, [](RecordingSystem& sys) {
              sys.states[L"start TapiSrv"] = {{true, 0, ServiceState::StartPending, 0, 0}};

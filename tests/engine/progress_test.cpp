@@ -168,12 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                      2 * kFullServices + BuildFullCommandList(kFolder).size(), 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A start that held when first looked at but not at the programme's end: the error state from then on.
-TEST(Progress, AServiceFoundStoppedAtTheLastLookShowsTheErrorBeforeTheProgressGoes) {
+// A start that held when first looked at but not at the programme's end, stopped
+// or still starting: the error state from then on.
+TEST(Progress, AServiceFoundStoppedOrStillStartingAtTheLastLookShowsTheErrorBeforeTheProgressGoes) {
+    for (const ServiceState last : {ServiceState::Stopped, ServiceState::StartPending})
     for (const Programme programme : {Programme::Services, Programme::Full}) {
         ProgrammeRun run;
         // The full programme starts TapiSrv twice; the second start finds it running.
-        run.system.states[L"start TapiSrv"] = {ServiceState::StartPending, ServiceState::Stopped};
+        run.system.states[L"start TapiSrv"] = {ServiceState::StartPending, last};
         if (programme == Programme::Full)
             run.system.states[L"start TapiSrv"].insert(run.system.states[L"start TapiSrv"].begin() + 1,
                                                        ServiceState::Running);
@@ -182,7 +184,7 @@ TEST(Progress, AServiceFoundStoppedAtTheLastLookShowsTheErrorBeforeTheProgressGo
             programme == Programme::Services ? 40 : 2 * kFullServices + BuildFullCommandList(kFolder).size();
         std::vector<ProgressView> expected = Expected(total, 0);
         expected.insert(expected.end() - 1, {ProgressState::Error, total, total});
-        EXPECT_EQ(run.display.shown, expected);
+        EXPECT_EQ(run.display.shown, expected) << static_cast<int>(last);
     }
 }
 

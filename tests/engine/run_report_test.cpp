@@ -71,8 +71,9 @@ TEST(RunReport, ServiceStepsConfirmedByTheStateReadAfterTheirPause) {
          L"did not keep running (exit code 42)"},
         {K::StartService, R::Done, 0, state(S::Stopped, 1067, 9), R::DidNotKeepRunning,
          L"did not keep running (exit code 1067)"},
-        {K::StartService, R::Done, 0, state(S::StopPending, 0), R::DidNotKeepRunning,
-         L"did not keep running (exit code 0)"},
+        {K::StartService, R::Done, 0, state(S::StopPending, 0), R::WasStillStopping, L"was still stopping"},
+        {K::StartService, R::AlreadyInState, 1056, state(S::StopPending, 0), R::WasStillStopping,
+         L"was still stopping"},
         {K::StartService, R::AlreadyInState, 1056, state(S::Running), R::AlreadyInState, L"already running"},
         {K::StartService, R::AlreadyInState, 1056, state(S::StartPending), R::AlreadyInState, L"already running",
          true},
@@ -90,6 +91,25 @@ TEST(RunReport, ServiceStepsConfirmedByTheStateReadAfterTheirPause) {
         EXPECT_EQ(WorthReadingState(requested), c.requested == R::Done || c.requested == R::AlreadyInState);
     }
     EXPECT_FALSE(WorthReadingState({K::Command, L"netsh winsock reset", R::Done, 0}));
+}
+
+// The last look at a start that was still starting: pending still is not done.
+TEST(ServiceOutcome, AStartStillPendingAtTheLastLookIsStillStartingAndAFailure) {
+    using K = StepKind;
+    using R = StepResult;
+    const StepOutcome started{K::StartService, L"TapiSrv", R::Done, 0};
+    const auto state = [](ServiceState s) { return ServiceStateRead{true, 0, s, 0, 0}; };
+    struct Case { ServiceStateRead read; R result; };
+    const Case cases[] = {
+        {state(ServiceState::StartPending), R::StillStarting},
+        {state(ServiceState::Running), R::Done},
+        {{true, 0, ServiceState::Stopped, 1067, 0}, R::DidNotKeepRunning},
+        {{false, win_error::kAccessDenied}, R::Done},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FinalOutcome(started, c.read).result, c.result) << static_cast<int>(c.read.state);
+    EXPECT_EQ(DescribeResult(FinalOutcome(started, state(ServiceState::StartPending))), L"still starting");
+    EXPECT_TRUE(IsFailure(R::StillStarting));
+    EXPECT_TRUE(IsFailure(R::WasStillStopping));
 }
 
 TEST(RunReport, AbsentStepsAreCountedApartFromFailures) {

@@ -7,7 +7,7 @@
 #include "engine_fixture.h"
 #include "main_window/result_text.h"
 #include "platform/win32/unique_handle.h"
-#include "rig/test_service_modes.h"
+#include "rig/test_service_control.h"
 
 namespace tolvaro::engine {
 namespace {
@@ -66,24 +66,6 @@ TEST_F(ServicesOnWine, ADisabledServiceIsReportedAsDisabled) {
     EXPECT_EQ(ServiceRequestsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
 }
 
-// The test service's command line, which the services started from now on get: "" or " --dies 42".
-bool RunAs(const wchar_t* name, const std::wstring& arguments) {
-    win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
-    win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_CHANGE_CONFIG)};
-    const std::wstring path = std::wstring(TOLVARO_RIG_DIR) + L"\\test_service.exe" + arguments;
-    return service && ::ChangeServiceConfigW(service.get(), SERVICE_NO_CHANGE, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
-                                             path.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
-// Stops the service unless it is stopped, waits, and starts it again.
-bool Restart(const wchar_t* name) {
-    win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
-    win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_STOP)};
-    SERVICE_STATUS status{};
-    if (!service) return false;
-    ::ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
-    return rig::WaitForServiceState(name, SERVICE_STOPPED) && rig::EnsureServiceRunning(name);
-}
 
 class WatchedStatus final : public IStatusLine {
 public:
@@ -92,27 +74,33 @@ public:
 };
 
 // The test service as failing ones are: Netman stops by itself right after its
-// start reported running, TapiSrv stays stop-pending until the test lets it go.
+// start reported running (or as the mode given says), TapiSrv stays
+// stop-pending until the test lets it go.
 class MisbehavingServices : public ServicesOnWine {
 protected:
+    // netmanMode: what Netman does from its next start on.
+    explicit MisbehavingServices(const wchar_t* netmanMode = L" --dies 42") : netmanMode_(netmanMode) {}
     void SetUp() override {
         ServicesOnWine::SetUp();  // Netman runs as it always does
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(mayStop_);
+        ASSERT_TRUE(mayStop_ && mayRun_);
         ASSERT_TRUE(rig::EnsureServiceRunning(L"TapiSrv"));
-        ASSERT_TRUE(RunAs(L"TapiSrv", L" --lingers"));
-        ASSERT_TRUE(Restart(L"TapiSrv"));
-        ASSERT_TRUE(RunAs(L"Netman", L" --dies 42"));
+        ASSERT_TRUE(rig::RunTestServiceAs(L"TapiSrv", L" --lingers"));
+        ASSERT_TRUE(rig::RestartTestService(L"TapiSrv"));
+        ASSERT_TRUE(rig::RunTestServiceAs(L"Netman", netmanMode_));
         mark_ = rig::Now();
     }
     void TearDown() override {
         ::SetEvent(mayStop_.get());
+        ::SetEvent(mayRun_.get());
         for (const wchar_t* name : {L"Netman", L"TapiSrv"}) {
-            EXPECT_TRUE(RunAs(name, L"")) << rig::ToUtf8(name);
-            EXPECT_TRUE(Restart(name)) << rig::ToUtf8(name);
+            EXPECT_TRUE(rig::RunTestServiceAs(name, L"")) << rig::ToUtf8(name);
+            EXPECT_TRUE(rig::RestartTestService(name)) << rig::ToUtf8(name);
         }
     }
+    const wchar_t* netmanMode_;
     win32::UniqueHandle mayStop_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"TapiSrv").c_str())};
+    win32::UniqueHandle mayRun_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"Netman").c_str())};
 };
 
 // Each step confirmed by the service's state after its pause, and the result message says which did not take.
@@ -145,6 +133,25 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
     }
     EXPECT_EQ(ServiceRequestsSinceSetUp(), (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman",
                                                                       L"died Netman", L"start TapiSrv"}));
+}
+
+// Services that stay pending: TapiSrv's stop until the programme has ended,
+// Netman's start as well.
+class PendingServices : public MisbehavingServices {
+protected:
+    PendingServices() : MisbehavingServices(L" --stays-starting") {}
+};
+
+// A start while the stop is still pending never started it anew; a start still
+// pending at the end is not done. Both are named so among the failed steps.
+TEST_F(PendingServices, AStartWhileItsStopIsPendingAndAStartPendingToTheEndAreNamedSo) {
+    auto ctx = Context();
+    const RunReport report = RestartNetworkServices(ctx);
+    const std::wstring message =
+        main_window::ResultMessage(L"Windows Network Services had been restarted.", report, true);
+    for (const wchar_t* line : {L"\n- stop TapiSrv: still stopping", L"\n- start TapiSrv: was still stopping",
+                                L"\n- start Netman: still starting"})
+        EXPECT_NE(message.find(line), std::wstring::npos) << rig::ToUtf8(line) << " in:\n" << rig::ToUtf8(message);
 }
 
 }  // namespace

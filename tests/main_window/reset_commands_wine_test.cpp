@@ -7,6 +7,7 @@
 #include "platform/win32/file_system.h"
 #include "platform/win32/system_win32.h"
 #include "platform/win32/unique_handle.h"
+#include "rig/unix_link.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -119,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
 // A named event that the test makes and sets at its end at the latest.
+#define TOLVARO_WIDEN2(text) L##text
+#define TOLVARO_WIDEN(text) TOLVARO_WIDEN2(text)
+#define TOLVARO_SNAPSHOT_END_W TOLVARO_WIDEN(TOLVARO_SNAPSHOT_END)
+
 struct EventSetAtEnd {
     explicit EventSetAtEnd(const std::wstring& name) : event(::CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {}
     EventSetAtEnd(const EventSetAtEnd&) = delete;
@@ -128,6 +133,18 @@ struct EventSetAtEnd {
     }
     win32::UniqueHandle event;
 };
+
+// The link racer, started with these arguments; its process, or none.
+win32::UniqueHandle StartRacer(const std::wstring& arguments) {
+    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
+    std::wstring line = L"\"" + racer + L"\" " + arguments;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        return {};
+    const win32::UniqueHandle thread{started.hThread};
+    return win32::UniqueHandle{started.hProcess};
+}
 
 std::wstring OwnEventName(const wchar_t* what) {
     return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
@@ -180,14 +197,8 @@ TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
     const win32::UniqueHandle ready{::CreateEventW(nullptr, TRUE, FALSE, (stopName + L"-ready").c_str())};
     ASSERT_TRUE(release.event && stop.event && ready);
 
-    const std::wstring racer = TOLVARO_BUILD_DIR L"\\tests\\main_window\\link_racer.exe";
-    std::wstring line = L"\"" + racer + L"\" \"" + logFile + L"\" \"" + other + L"\" " + stopName;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(::CreateProcessW(racer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                 &started));
-    const win32::UniqueHandle racing{started.hProcess};
-    const win32::UniqueHandle racingThread{started.hThread};
+    const win32::UniqueHandle racing = StartRacer(L"\"" + logFile + L"\" \"" + other + L"\" " + stopName);
+    ASSERT_TRUE(racing);
     ASSERT_EQ(::WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "no link made";
 
     ASSERT_TRUE(StartWithMainWindow());
@@ -210,6 +221,64 @@ TEST_F(LinksMadeAtTheLog, NeverLetNetshWriteTheOtherFile) {
     ASSERT_TRUE(run.Answer(*result, IDOK));
     EXPECT_EQ(rig::ReadFileBytes(other), "other");
     EXPECT_EQ(rig::ReadFileBytes(logFile), TOLVARO_NETSH_LOG_LINE "\r\n");
+}
+
+// Started through a folder link that is pointed elsewhere while the window
+// is open: the programme writes into the folder it was started from, as
+// resolved at start, and nothing into the link's new target.
+TEST_F(TolvaroTest, StartedThroughAFolderLinkPointedElsewhereItWritesNothingInTheNewTarget) {
+    const std::wstring through = rig::NewFolder(L"through") + L"\\program";
+    const std::wstring elsewhere = rig::NewFolder(L"elsewhere");
+    ASSERT_TRUE(rig::WriteFileBytes(elsewhere + L"\\GlobalSettings.txt", "earlier"));
+    ASSERT_TRUE(rig::MakeUnixLink(folder, through));
+    ASSERT_TRUE(run.Start(through + L"\\Tolvaro.exe", L"\"" + through + L"\\Tolvaro.exe\""));
+    ASSERT_TRUE(run.WaitForMainWindow());
+    ASSERT_TRUE(rig::MakeUnixLink(elsewhere, through));
+
+    const auto result = RunAndReadResult(pinned::kResetCommands);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(run.Answer(*result, IDOK));
+    EXPECT_TRUE(rig::FileHasSnapshot(folder + L"\\GlobalSettings.txt"));
+    EXPECT_TRUE(win32::PathExists(folder + L"\\RESETIP.LOG"));
+    EXPECT_EQ(rig::ReadFileBytes(elsewhere + L"\\GlobalSettings.txt"), "earlier");
+    EXPECT_FALSE(win32::PathExists(elsewhere + L"\\RESETIP.LOG"));
+    EXPECT_TRUE(rig::RemoveUnixName(through));
+}
+
+using FilesMovedOverTheSnapshot = TolvaroTest;
+
+// Something beside the program moves a forged file over GlobalSettings.txt,
+// again and again, from the moment ipconfig has written it: the editor opens
+// what ipconfig wrote, which nothing can replace while the programme runs.
+TEST_F(FilesMovedOverTheSnapshot, NeverReachTheEditor) {
+    const std::wstring snapshot = folder + L"\\GlobalSettings.txt";
+    const std::wstring forged = rig::NewFolder(L"forged") + L"\\forged.txt";
+    ASSERT_TRUE(rig::WriteFileBytes(forged, "DNS Servers . . . . : 6.6.6.6\r\n"));
+    const std::wstring stopName = OwnEventName(L"mover");
+    const EventSetAtEnd stop{stopName};
+    const win32::UniqueHandle ready{::CreateEventW(nullptr, TRUE, FALSE, (stopName + L"-ready").c_str())};
+    ASSERT_TRUE(stop.event && ready);
+    const win32::UniqueHandle moving = StartRacer(L"--moves \"" + snapshot + L"\" \"" + forged + L"\" " + stopName +
+                                                  L" " TOLVARO_SNAPSHOT_END_W);
+    ASSERT_TRUE(moving);
+
+    ASSERT_TRUE(StartWithMainWindow());
+    ASSERT_TRUE(ClickAndAnswerYes(pinned::kResetCommands));
+    const auto opened = rig::WaitForRecords(log, L"opened", 1, kProgrammeTimeoutMs);
+    ASSERT_EQ(::WaitForSingleObject(ready.get(), 20000), WAIT_OBJECT_0) << "no move tried";
+    ASSERT_TRUE(::SetEvent(stop.event.get()));
+    ASSERT_EQ(::WaitForSingleObject(moving.get(), 20000), WAIT_OBJECT_0);
+    DWORD moved = 0;
+    ASSERT_TRUE(::GetExitCodeProcess(moving.get(), &moved));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0][2], snapshot);
+    EXPECT_EQ(opened[0][3], L"complete");
+    EXPECT_EQ(moved, 0u);
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text, L"Windows Network Reset Tools done" + kRestartCompletes) << Describe(*result);
+    ASSERT_TRUE(run.Answer(*result, IDOK));
 }
 
 }  // namespace

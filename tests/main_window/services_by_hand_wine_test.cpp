@@ -3,6 +3,7 @@
 // the services are shared with other tests: RESOURCE_LOCK services.
 #include <gtest/gtest.h>
 
+#include "rig/test_service_control.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {
@@ -102,6 +103,53 @@ TEST_F(ServicesByHand, RestartStopsThenStartsEveryServiceWithItsPausesWhileTabMo
     // Netman is 11th and TapiSrv 15th: at least four half-second pauses apart.
     EXPECT_GE(static_cast<double>(records[1].time - records[0].time) / 1e7, 1.9);
     EXPECT_TRUE(Starts().empty());  // no tool
+}
+
+// Netman's handler takes longer to answer its stop than Windows waits.
+class SlowService : public ServicesByHand {
+protected:
+    void SetUp() override {
+        ServicesByHand::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(rig::RunTestServiceAs(L"Netman", L" --blocks-control"));
+        ASSERT_TRUE(rig::RestartTestService(L"Netman"));
+        mark_ = rig::Now();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(rig::RunTestServiceAs(L"Netman", L""));
+        EXPECT_TRUE(rig::RestartTestService(L"Netman"));
+        ServicesByHand::TearDown();
+    }
+};
+
+// All the while the window takes Tab and is painted, and the step says what Windows answered.
+TEST_F(SlowService, LeavesTheWindowAnsweringWhileItsStopWaitsAndTheStepTellsWindowsAnswer) {
+    ASSERT_TRUE(StartWithMainWindow());
+    const auto question = ClickAndRead(pinned::kRestartServices);
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(run.Answer(*question, IDYES));
+
+    // Its handler has begun to take its time: the stop request waits for it.
+    ASSERT_TRUE(rig::TolvaroRun::WaitFor(
+        [&] { return !rig::ServiceRequestsSince(mark_).empty(); }, 20000));
+    EXPECT_EQ(rig::ServiceRequestsSince(mark_).front(), L"blocks Netman");
+    int moved = 0;
+    for (int press = 0; press < 4; ++press) {
+        const HWND before = run.FocusedControl();
+        const HWND after = TabAndWaitForTheFocusToMove();
+        if (after && after == NextInTabOrder(before)) ++moved;
+    }
+    EXPECT_EQ(moved, 4) << "of 4 presses moved the focus to the next button";
+    ASSERT_TRUE(CoverAndUncover());
+    EXPECT_TRUE(rig::TolvaroRun::WaitFor([&] { return Painted(); }, 2000)) << "left unpainted during the stop";
+    // All of it while the handler still held the request.
+    const auto heard = rig::ServiceRequestsSince(mark_);
+    EXPECT_EQ(heard, std::vector<std::wstring>{L"blocks Netman"});
+
+    const auto result = NextBox(kProgrammeTimeoutMs);
+    ASSERT_TRUE(result);
+    EXPECT_NE(result->text.find(L"\n- stop Netman: refused (error 1053)"), std::wstring::npos) << Describe(*result);
+    ASSERT_TRUE(run.Answer(*result, IDOK));
 }
 
 }  // namespace

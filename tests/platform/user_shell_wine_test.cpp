@@ -19,7 +19,7 @@ namespace {
 
 TEST(UserShellOnWine, UnderWineTheDesktopHasTheSameRightsSoNothingIsGainedThroughIt) {
     EXPECT_TRUE(ProcessIsElevated());
-    EXPECT_FALSE(DesktopShellHasFewerRights());
+    EXPECT_EQ(DesktopShellRights(), DesktopRights::Same);
 }
 
 struct DesktopCase {

@@ -4,7 +4,11 @@
 //   --dies CODE  stops by itself right after it reported running, with CODE
 //                as its own exit code (and records "died");
 //   --lingers    stays stop-pending after a stop until the event named by
-//                LingerEventName(its name) is set.
+//                LingerEventName(its name) is set;
+//   --stays-starting  stays start-pending until the event named by
+//                LingerEventName(its name) is set;
+//   --blocks-control  its handler takes kBlockedControlMs to answer a stop
+//                (and records "blocks" as it begins), as a hung service's does.
 #include <windows.h>
 
 #include <cwchar>
@@ -23,6 +27,8 @@ std::wstring serviceName;
 bool dies = false;
 DWORD ownExitCode = 0;
 bool lingers = false;
+bool blocksControl = false;
+bool staysStarting = false;
 
 const std::wstring& LogPath() {
     static const std::wstring path = std::wstring(TOLVARO_RIG_DIR) + L"\\services.log";
@@ -35,12 +41,16 @@ void Report(DWORD state, DWORD ownCode = 0) {
     status.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP : 0;
     status.dwWin32ExitCode = ownCode != 0 ? ERROR_SERVICE_SPECIFIC_ERROR : NO_ERROR;
     status.dwServiceSpecificExitCode = ownCode;
-    status.dwWaitHint = state == SERVICE_STOP_PENDING ? 30000 : 0;
+    status.dwWaitHint = state == SERVICE_STOP_PENDING || state == SERVICE_START_PENDING ? 30000 : 0;
     ::SetServiceStatus(statusHandle, &status);
 }
 
 DWORD WINAPI Handler(DWORD control, DWORD, void*, void*) {
     if (control == SERVICE_CONTROL_STOP) {
+        if (blocksControl) {
+            rig::AppendRecord(LogPath(), {L"blocks", serviceName});
+            ::Sleep(rig::kBlockedControlMs);
+        }
         rig::AppendRecord(LogPath(), {L"stop", serviceName});
         Report(SERVICE_STOP_PENDING);
         ::SetEvent(stopEvent);
@@ -54,9 +64,14 @@ void WINAPI ServiceMain(DWORD argc, wchar_t** argv) {
     statusHandle = ::RegisterServiceCtrlHandlerExW(serviceName.c_str(), Handler, nullptr);
     stopEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // Made before it runs, so that the test's word to stop is kept for it.
-    const HANDLE mayStop =
-        lingers ? ::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(serviceName).c_str()) : nullptr;
+    const HANDLE mayStop = lingers || staysStarting
+                               ? ::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(serviceName).c_str())
+                               : nullptr;
     rig::AppendRecord(LogPath(), {L"start", serviceName});
+    if (staysStarting) {
+        Report(SERVICE_START_PENDING);
+        ::WaitForSingleObject(mayStop, 60000);
+    }
     Report(SERVICE_RUNNING);
     if (dies) {
         rig::AppendRecord(LogPath(), {L"died", serviceName});
@@ -65,7 +80,7 @@ void WINAPI ServiceMain(DWORD argc, wchar_t** argv) {
     }
     ::WaitForSingleObject(stopEvent, INFINITE);
     // Bounded, so that a test that failed half-way leaves no service stuck for good.
-    if (mayStop) ::WaitForSingleObject(mayStop, 60000);
+    if (lingers) ::WaitForSingleObject(mayStop, 60000);
     Report(SERVICE_STOPPED);
 }
 
@@ -78,6 +93,10 @@ int wmain(int argc, wchar_t** argv) {
             ownExitCode = std::wcstoul(argv[++i], nullptr, 10);
         } else if (std::wcscmp(argv[i], L"--lingers") == 0) {
             lingers = true;
+        } else if (std::wcscmp(argv[i], L"--blocks-control") == 0) {
+            blocksControl = true;
+        } else if (std::wcscmp(argv[i], L"--stays-starting") == 0) {
+            staysStarting = true;
         }
     }
     wchar_t empty[] = L"";

@@ -34,5 +34,9 @@ TEST_F(DesktopShortcut, WritesTheShortcutStraightIntoTheDesktopFolderAndRewrites
     ExpectProgramShortcut(shortcut);
 }
 
+TEST_F(DesktopShortcut, ALinkAtItsNameIsReplacedByAShortcutOfItsOwnNeverWrittenThrough) {
+    ExpectNoWriteThroughALinkAt(shortcut, L"/linkdesk");
+}
+
 }  // namespace
 }  // namespace tolvaro::shell::testing

@@ -15,6 +15,7 @@
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
 #include "rig/rig.h"
+#include "rig/unix_link.h"
 #include "shell/dispatch.h"
 
 namespace tolvaro::shell::testing {
@@ -176,6 +177,58 @@ inline void ExpectProgramShortcut(const std::wstring& path) {
     EXPECT_EQ(fields.showCommand, SW_SHOWNORMAL);
     EXPECT_EQ(fields.description, L"Reset network settings");
     EXPECT_EQ(fields.arguments, L"");
+}
+
+// A file no other name reaches: one link, and opened it is the file of that very name.
+inline bool IsFileOfItsOwn(const std::wstring& path) {
+    win32::UniqueHandle file{::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr)};
+    BY_HANDLE_FILE_INFORMATION info{};
+    wchar_t final[MAX_PATH] = L"";
+    return file && ::GetFileInformationByHandle(file.get(), &info) && info.nNumberOfLinks == 1 &&
+           ::GetFinalPathNameByHandleW(file.get(), final, MAX_PATH, 0) &&
+           _wcsicmp(final, (L"\\\\?\\" + path).c_str()) == 0;
+}
+
+// Ways a program of the user's puts a link at a name the shortcut is written to.
+struct LinkAtTheName {
+    const char* what;
+    bool (*make)(const std::wstring& target, const std::wstring& link);
+    bool replaced;  // by a shortcut of its own; otherwise the switch stops and leaves it
+};
+inline const LinkAtTheName kLinksAtTheName[] = {
+    {"hard link",
+     [](const std::wstring& target, const std::wstring& link) {
+         return ::CreateHardLinkW(link.c_str(), target.c_str(), nullptr) != FALSE;
+     },
+     true},
+    // Wine shows a Unix link as the file it leads to, and removes that file
+    // when the link's name is removed: it is left alone.
+    {"symbolic link", [](const std::wstring& target, const std::wstring& link) { return rig::MakeUnixLink(target, link); },
+     false},
+};
+
+// With each link at the shortcut's name to another file, the other file stays
+// as it was, and the name holds a plain new shortcut or the switch stops.
+inline void ExpectNoWriteThroughALinkAt(const std::wstring& shortcut, const wchar_t* argument) {
+    for (const auto& link : kLinksAtTheName) {
+        const std::wstring victim = rig::NewFolder(L"victim") + L"\\victim.txt";
+        WriteText(victim, "victim");
+        ASSERT_TRUE(link.make(victim, shortcut)) << link.what;
+        const SwitchRun run = RunTolvaro(argument);
+        EXPECT_EQ(ReadText(victim), "victim") << link.what;
+        if (link.replaced) {
+            ExpectSilentEnd(run);
+            EXPECT_TRUE(IsFileOfItsOwn(shortcut)) << link.what;
+            ExpectProgramShortcut(shortcut);
+        } else {
+            ExpectSilentFailure(run);
+            EXPECT_NE(run.debugOutput.find("is a link or leads elsewhere, and is not followed"), std::string::npos)
+                << link.what << ":\n" << run.debugOutput;
+        }
+        if (link.replaced) ::DeleteFileW(shortcut.c_str());
+        else EXPECT_TRUE(rig::RemoveUnixName(shortcut));
+    }
 }
 
 }  // namespace tolvaro::shell::testing

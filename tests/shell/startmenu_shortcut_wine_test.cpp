@@ -67,13 +67,42 @@ TEST_F(StartMenuShortcut, AFileNamedLikeTheMakersFolderStopsItSilentlyButNotUnno
 
     const SwitchRun run = RunTolvaro(L"/link");
     ExpectSilentFailure(run);
-    // Each failed step says what it met: the file in the way (183), so no
-    // subfolder (3), and the save refused.
-    for (const char* call : {"MyVestmoor\\\\: error 183", "Quillmara\\: error 3", "\"Save\""})
+    // The step says what it met: the file in the way (183); nothing is made below it.
+    for (const char* call : {"MyVestmoor is a file, not a folder: error 183"})
         EXPECT_NE(run.debugOutput.find(call), std::string::npos) << call << " in:\n" << run.debugOutput;
     EXPECT_TRUE(fs::is_regular_file(fs::path(maker)));
     EXPECT_EQ(ReadText(maker), "a file, not a folder");
     EXPECT_EQ(EntriesOf(programs), before);
+}
+
+TEST_F(StartMenuShortcut, ALinkAtItsNameIsReplacedByAShortcutOfItsOwnNeverWrittenThrough) {
+    ASSERT_TRUE(fs::create_directories(fs::path(product)));
+    ExpectNoWriteThroughALinkAt(shortcut, L"/link");
+}
+
+// A folder of the path that is a link to another folder stops the switch: nothing is written there.
+TEST_F(StartMenuShortcut, AFolderOfItsPathThatIsALinkStopsItAndTheOtherFolderStaysAsItWas) {
+    struct Case {
+        const char* what;
+        std::wstring linked;  // the folder made a link
+    };
+    const Case cases[] = {{"the maker's folder", maker}, {"the product's folder", product}};
+    for (const auto& c : cases) {
+        std::error_code ignored;
+        fs::remove_all(fs::path(maker), ignored);
+        fs::create_directories(fs::path(c.linked).parent_path());
+        const std::wstring other = rig::NewFolder(L"other-folder");
+        WriteText(other + L"\\other.txt", "other");
+        ASSERT_TRUE(rig::MakeUnixLink(other, c.linked)) << c.what;
+
+        const SwitchRun run = RunTolvaro(L"/link");
+        ExpectSilentFailure(run);
+        EXPECT_NE(run.debugOutput.find("is a link or leads elsewhere, and is not followed"), std::string::npos)
+            << c.what << ":\n" << run.debugOutput;
+        EXPECT_EQ(EntriesOf(other), std::set<std::wstring>{L"other.txt"}) << c.what;
+        EXPECT_EQ(ReadText(other + L"\\other.txt"), "other") << c.what;
+        EXPECT_TRUE(rig::RemoveUnixName(c.linked));
+    }
 }
 
 }  // namespace

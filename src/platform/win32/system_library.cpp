@@ -123,13 +123,6 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     return CallOrNotFound(call, FALSE, info);
 }
 
-HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show) {
-    using Fn = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    static const Fn call = Shell32().Find<Fn>("ShellExecuteW");
-    if (!call) return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_NOASSOC));
-    return call(owner, verb, file, parameters, directory, show);
-}
-
 HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, LPWSTR path) {
     using Fn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
     static const Fn call = Shell32().Find<Fn>("SHGetFolderPathW");

@@ -87,7 +87,6 @@ Result CallOrNotFound(Function call, Result failed, Args... args) {
 // call's failure (ERROR_PROC_NOT_FOUND, E_NOTIMPL, null, FALSE).
 namespace deferred {
 BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
-HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show);
 HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, LPWSTR path);
 BOOL IsUserAnAdmin();
 HRESULT CoInitializeEx(void* reserved, DWORD model);

@@ -1,16 +1,14 @@
 #include "platform/win32/system_win32.h"
 
-#include <shellapi.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/text.h"
 #include "platform/win32/debug_log.h"
+#include "platform/win32/door.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/unique_handle.h"
-#include "platform/win32/user_shell.h"
 #include "platform/win32/wait.h"
 
 namespace tolvaro::win32 {
@@ -31,176 +29,48 @@ ProcessResult FinishRun(HANDLE process, DWORD timeoutMs) {
     return result;
 }
 
-STARTUPINFOW HiddenStartup() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    return startup;
-}
-
-// Removes the name itself: DeleteFileW and RemoveDirectoryW take a link away, never what it points to.
-bool RemoveName(const std::wstring& path, DWORD attributes) {
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ::RemoveDirectoryW(path.c_str()) : ::DeleteFileW(path.c_str());
-}
-
-// A file that no other name reaches, so a write to it lands nowhere else: it has
-// one link, and it is no reparse point (nor a folder).
-bool IsPlainFileWithOneName(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    return ::GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1 &&
-           !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
-}
-
-struct NameClearance {
-    NameState state = NameState::Clear;
-    std::uint32_t error = 0;  // why it could not be cleared (Failed)
-};
-
-bool IsFolderNotLink(DWORD attributes) {
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
-// Clears the name for a file made anew: whatever stands there goes, unless it is a folder.
-NameClearance ClearForNewFile(const std::wstring& path) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // nothing there, or the making will say why
-    if (IsFolderNotLink(attributes)) return {NameState::FolderInTheWay, 0};
-    if (!RemoveName(path, attributes)) return {NameState::Failed, ::GetLastError()};
-    return {};
-}
-
-// Open to read, with reading and writing shared and deleting not: while it is,
-// the name can be neither removed, nor renamed, nor replaced, and a tool that
-// shares reading can still open the file to write.
-class LogHold final : public ILogHold {
-public:
-    explicit LogHold(UniqueHandle file) : file_(std::move(file)) {}
-
-private:
-    UniqueHandle file_;
-};
-
-// A link found at the log's name is removed, and the name taken again: lost
-// only to a link made anew in the instant between, or to a name kept busy, each time.
-constexpr int kLogAttempts = 64;
-
-class AttributeList {
-public:
-    explicit AttributeList(DWORD count) {
-        SIZE_T size = 0;
-        ::InitializeProcThreadAttributeList(nullptr, count, 0, &size);
-        storage_.resize(size);
-        list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
-        if (!::InitializeProcThreadAttributeList(list_, count, 0, &size)) list_ = nullptr;
-    }
-    AttributeList(const AttributeList&) = delete;
-    AttributeList& operator=(const AttributeList&) = delete;
-    ~AttributeList() {
-        if (list_) ::DeleteProcThreadAttributeList(list_);
-    }
-    LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
-
-private:
-    std::vector<unsigned char> storage_;
-    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
-};
-
 }  // namespace
 
 ProcessResult ProcessRunner::RunHiddenAndWait(const std::wstring& applicationName, const std::wstring& commandLine,
                                               const std::wstring& folder) {
-    STARTUPINFOW startup = HiddenStartup();
-    PROCESS_INFORMATION info{};
-    std::wstring mutableLine = commandLine;  // CreateProcessW may write to it
     // Nothing of Tolvaro's is meant for a tool: it inherits no handle.
-    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, FALSE,
-                          NORMAL_PRIORITY_CLASS, nullptr, folder.c_str(), &startup, &info)) {
-        return {false, ::GetLastError(), 0, false};
-    }
-    UniqueHandle process{info.hProcess};
-    UniqueHandle thread{info.hThread};  // declared last: closed first, then the process
-    return FinishRun(process.get(), INFINITE);
+    const Started started = StartProgram(applicationName, commandLine, folder, SW_HIDE);
+    if (!started.process) return {false, started.error, 0, false};
+    return FinishRun(started.process.get(), INFINITE);
 }
 
 ToolOutputRun ProcessRunner::RunHiddenIntoFile(const std::wstring& applicationName, const std::wstring& commandLine,
                                                const std::wstring& folder, const std::wstring& outputFile,
                                                std::uint32_t timeoutMs) {
     ToolOutputRun run;
-    const auto fail = [&run](NameState state, DWORD error) {
-        run.file = state;
-        run.fileError = error;
-        if (error != 0) run.errorText = SystemErrorText(error);
+    // Inheritable, for the tool alone; others may only read it meanwhile.
+    NewFile made = MakeNewFile(outputFile, FILE_SHARE_READ, Inherit::Yes);
+    if (made.state != NameState::Clear) {
+        run.file = made.state;
+        run.fileError = made.error;
+        if (made.error != 0) run.errorText = SystemErrorText(made.error);
         return run;
-    };
-    if (const NameClearance cleared = ClearForNewFile(outputFile); cleared.state != NameState::Clear)
-        return fail(cleared.state, cleared.error);
-    // Made new, never opened through a link that appeared since; inheritable, for the tool alone.
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    UniqueHandle file{::CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
-    if (!file) return fail(NameState::Failed, ::GetLastError());
-    if (!IsPlainFileWithOneName(file.get())) return fail(NameState::Linked, 0);
-
-    AttributeList attributes{1};
-    HANDLE inherited[] = {file.get()};
-    if (!attributes.get() || !::UpdateProcThreadAttribute(attributes.get(), 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                                                          inherited, sizeof inherited, nullptr, nullptr)) {
-        run.process = {false, ::GetLastError(), 0, false};
+    }
+    const Started started = StartProgram(applicationName, commandLine, folder, SW_HIDE, made.file.get());
+    if (!started.process) {
+        run.process = {false, started.error, 0, false};
         run.errorText = SystemErrorText(run.process.error);
         return run;
     }
-    STARTUPINFOEXW startup{};
-    startup.StartupInfo = HiddenStartup();
-    startup.StartupInfo.cb = sizeof startup;
-    // Only the output: no input to read and nowhere else to write.
-    startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdOutput = file.get();
-    startup.lpAttributeList = attributes.get();
-    PROCESS_INFORMATION info{};
-    std::wstring mutableLine = commandLine;
-    // Inheritance on, but only for the handles in the list.
-    if (!::CreateProcessW(applicationName.c_str(), mutableLine.data(), nullptr, nullptr, TRUE,
-                          NORMAL_PRIORITY_CLASS | EXTENDED_STARTUPINFO_PRESENT, nullptr, folder.c_str(),
-                          &startup.StartupInfo, &info)) {
-        run.process = {false, ::GetLastError(), 0, false};
-        run.errorText = SystemErrorText(run.process.error);
-        return run;
-    }
-    UniqueHandle process{info.hProcess};
-    UniqueHandle thread{info.hThread};
-    run.process = FinishRun(process.get(), timeoutMs);
+    run.process = FinishRun(started.process.get(), timeoutMs);
     if (run.process.error != 0) run.errorText = SystemErrorText(run.process.error);
     LARGE_INTEGER size{};
-    if (TOLVARO_LOG_IF_FALSE(::GetFileSizeEx(file.get(), &size))) run.size = static_cast<std::uint64_t>(size.QuadPart);
+    if (TOLVARO_LOG_IF_FALSE(::GetFileSizeEx(made.file.get(), &size))) run.size = static_cast<std::uint64_t>(size.QuadPart);
+    // Kept for reading only from now on: its name cannot be replaced before the editor reads it.
+    run.hold = HoldForReading(made.file.get());
     return run;
 }
 
-HeldLog ProcessRunner::HoldLog(const std::wstring& path) {
-    HeldLog lost{NameState::Failed, 0, nullptr};
-    for (int attempt = 0; attempt < kLogAttempts; ++attempt) {
-        if (IsFolderNotLink(::GetFileAttributesW(path.c_str()))) return {NameState::FolderInTheWay, 0, nullptr};
-        // Made here when the name is free; what stands there is opened as it is,
-        // never followed, and only read.
-        UniqueHandle file{::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)};
-        // A plain log of an earlier step or run stays for the tool.
-        if (file && IsPlainFileWithOneName(file.get()))
-            return {NameState::Clear, 0, std::make_unique<LogHold>(std::move(file))};
-        lost = file ? HeldLog{NameState::Linked, ERROR_ALREADY_EXISTS, nullptr}
-                    : HeldLog{NameState::Failed, ::GetLastError(), nullptr};
-        file.reset();
-        // A link, a reparse point, or what could not be opened: its name goes,
-        // never what it points to. What is busy or gone meanwhile is tried again.
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !IsFolderNotLink(attributes) && !RemoveName(path, attributes))
-            lost = {NameState::Failed, ::GetLastError(), nullptr};
-    }
-    return lost;
-}
+HeldLog ProcessRunner::HoldLog(const std::wstring& path) { return win32::HoldLog(path); }
 
-ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
+namespace {
+
+ServiceCallResult SendNow(ServiceRequest request, const std::wstring& serviceName) {
     // Only the rights the request needs.
     UniqueService manager{::OpenSCManagerW(nullptr, SERVICES_ACTIVE_DATABASEW, SC_MANAGER_CONNECT)};
     if (!manager) return {false, ::GetLastError()};
@@ -215,6 +85,31 @@ ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstrin
         ok = ::StartServiceW(service.get(), 0, nullptr);
     }
     return {true, ok ? 0u : ::GetLastError()};
+}
+
+struct ServiceCall {
+    ServiceRequest request;
+    const std::wstring& serviceName;
+    ServiceCallResult result;
+};
+
+DWORD WINAPI SendOnItsThread(void* context) {
+    auto& call = *static_cast<ServiceCall*>(context);
+    call.result = SendNow(call.request, call.serviceName);
+    return 0;
+}
+
+}  // namespace
+
+ServiceCallResult ServiceManager::Send(ServiceRequest request, const std::wstring& serviceName) {
+    // The one call that can block for as long as a service's handler takes:
+    // on its own thread, which touches nothing else, and is waited for here.
+    ServiceCall call{request, serviceName, {}};
+    const UniqueHandle worker{::CreateThread(nullptr, 0, SendOnItsThread, &call, 0, nullptr)};
+    if (!TOLVARO_LOG_IF_FALSE(worker.get())) return SendNow(request, serviceName);
+    if (events_) events_->HandleEventsUntil(worker.get());
+    else ::WaitForSingleObject(worker.get(), INFINITE);
+    return call.result;
 }
 
 ServiceStateRead ServiceManager::ReadState(const std::wstring& serviceName) {
@@ -256,29 +151,22 @@ void PauseHost::WaitForEvents(std::uint32_t timeoutMs) {
     ::Sleep(timeoutMs);
 }
 
-ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) {
-    // With the user's own rights where this process has more; nothing waits for the process.
-    if (DesktopShellHasFewerRights() &&
-        OpenThroughDesktopShell(launch.file, launch.parameters, launch.directory,
-                                launch.visible ? SW_SHOWNORMAL : SW_HIDE))
-        return {true, 0, 0, false};
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    // No error box of the shell's own: it would stop a programme half-way; the caller reports.
-    info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.hwnd = owner_;
-    info.lpVerb = L"open";
-    info.lpFile = launch.file.c_str();
-    info.lpParameters = launch.parameters.c_str();
-    info.lpDirectory = launch.directory.empty() ? nullptr : launch.directory.c_str();
-    info.nShow = launch.visible ? SW_SHOWNORMAL : SW_HIDE;
-    if (!deferred::ShellExecuteExW(&info)) {
-        const DWORD error = ::GetLastError();
-        TOLVARO_LOG_ERROR(L"ShellExecuteExW " + launch.file, error);
-        return {false, error, 0, false};
+void PauseHost::HandleEventsUntil(HANDLE object) {
+    for (;;) {
+        HandlePendingEvents();
+        // After the quit no event is handled any more: only the object is waited for.
+        const DWORD woke = quit_ ? ::WaitForSingleObject(object, INFINITE)
+                                 : ::MsgWaitForMultipleObjects(1, &object, FALSE, INFINITE, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) return;
+        if (woke == WAIT_FAILED) {
+            TOLVARO_LOG_ERROR(L"MsgWaitForMultipleObjects", ::GetLastError());
+            ::WaitForSingleObject(object, INFINITE);
+            return;
+        }
     }
-    return {true, 0, 0, false};
 }
+
+ProcessResult ShellLauncher::Launch(const ShellLaunch& launch) { return OpenForUser(launch, owner_); }
 
 std::wstring ToolFolder() {
     BOOL wow64 = FALSE;
@@ -294,21 +182,11 @@ bool StartExplorer(std::wstring_view folder) {
     const std::wstring windows = WindowsFolder();
     if (windows.empty()) return false;
     const std::wstring explorer = JoinPath(windows, L"explorer.exe");
-    std::wstring line = ExplorerCommandLine(explorer, folder);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(explorer.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &started)) {
-        TOLVARO_LOG_ERROR(L"CreateProcessW " + line, ::GetLastError());
-        return false;
-    }
+    const std::wstring line = ExplorerCommandLine(explorer, folder);
     // Not waited for.
-    UniqueHandle thread{started.hThread};
-    UniqueHandle process{started.hProcess};
-    return true;
+    const Started started = StartProgram(explorer, line, {}, SW_SHOWNORMAL);
+    if (!started.process) TOLVARO_LOG_ERROR(L"starting " + line, started.error);
+    return started.process ? true : false;
 }
 
 }  // namespace tolvaro::win32

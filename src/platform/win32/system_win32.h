@@ -21,10 +21,21 @@ public:
     HeldLog HoldLog(const std::wstring& path) override;
 };
 
+class PauseHost;
+
 class ServiceManager final : public IServiceManager {
 public:
+    // events: the windows' loop, kept going while a request waits for the
+    // service's answer (none: the request is only waited for).
+    explicit ServiceManager(PauseHost* events = nullptr) : events_(events) {}
+    // The request runs on a thread of its own, for as long as the service's
+    // handler takes to answer (Windows waits up to 30 s); this thread handles
+    // the windows' events meanwhile, as in a pause, and returns Windows' answer.
     ServiceCallResult Send(ServiceRequest request, const std::wstring& serviceName) override;
     ServiceStateRead ReadState(const std::wstring& serviceName) override;
+
+private:
+    PauseHost* events_;
 };
 
 class PauseHost final : public IPauseHost {
@@ -38,6 +49,8 @@ public:
     std::uint32_t TickCount() override;
     void HandlePendingEvents() override;
     void WaitForEvents(std::uint32_t timeoutMs) override;
+    // Handles the events as a pause does until the object is signalled.
+    void HandleEventsUntil(HANDLE object);
 
 private:
     MessageFilter keys_;

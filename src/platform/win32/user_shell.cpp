@@ -87,14 +87,15 @@ std::optional<bool> Elevated(HANDLE process) {
 
 bool ProcessIsElevated() { return Elevated(::GetCurrentProcess()).value_or(false); }
 
-bool DesktopShellHasFewerRights() {
-    if (!ProcessIsElevated()) return false;
+DesktopRights DesktopShellRights() {
     const HWND desktop = DesktopWindow();
     DWORD processId = 0;
-    if (!desktop || !::GetWindowThreadProcessId(desktop, &processId) || !processId) return false;
+    if (!desktop || !::GetWindowThreadProcessId(desktop, &processId) || !processId) return DesktopRights::Unknown;
     const UniqueHandle shell{::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)};
-    if (!TOLVARO_LOG_IF_FALSE(shell.get())) return false;
-    return Elevated(shell.get()) == false;
+    if (!TOLVARO_LOG_IF_FALSE(shell.get())) return DesktopRights::Unknown;
+    const std::optional<bool> shellElevated = Elevated(shell.get());
+    if (!shellElevated) return DesktopRights::Unknown;
+    return !*shellElevated && ProcessIsElevated() ? DesktopRights::Fewer : DesktopRights::Same;
 }
 
 bool OpenThroughDesktopShell(const std::wstring& file, const std::wstring& parameters, const std::wstring& directory,

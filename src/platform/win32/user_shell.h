@@ -12,17 +12,18 @@ namespace tolvaro::win32 {
 // Whether this process runs with a token raised above the user's (UAC).
 bool ProcessIsElevated();
 
-// Whether opening through the desktop's shell gives the opened program fewer
-// rights than this process has: this process is elevated and the process of
-// the desktop's window, as the shell's windows name it, is not. False when
-// the shell has no desktop or its process cannot be asked (under Wine 8
-// every process is elevated, the desktop's too: measured).
-bool DesktopShellHasFewerRights();
+// The rights of the desktop's shell beside this process's: Fewer when this
+// process is elevated and the process of the desktop's window, as the shell's
+// windows name it, is not; Same otherwise (under
+// Wine 8 every process is elevated, the desktop's too: measured); Unknown
+// when the shell has no desktop or its process cannot be asked.
+enum class DesktopRights { Fewer, Same, Unknown };
+DesktopRights DesktopShellRights();
 
 // Has the desktop's shell open the file (or address) with the verb "open",
 // the parameters and the folder, shown as `show` says. True when the shell
 // took it; false when there is no desktop shell to ask or a step failed
-// (each failure goes to the debug output), so that the caller opens it itself.
+// (each failure goes to the debug output).
 bool OpenThroughDesktopShell(const std::wstring& file, const std::wstring& parameters, const std::wstring& directory,
                              int show);
 
