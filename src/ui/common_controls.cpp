@@ -39,9 +39,18 @@ void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text) {
     TOOLINFOW info = ToolOf(owner, tool);
     TOOLINFOW known = info;
     const bool added = ::SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND;
     info.lpszText = tip.data();
     ::SendMessageW(tooltip, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG relayed{};
+    relayed.hwnd = tool;
+    relayed.message = message;
+    relayed.wParam = wParam;
+    relayed.lParam = lParam;
+    ::SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 std::wstring ToolText(HWND tooltip, HWND owner, HWND tool) {

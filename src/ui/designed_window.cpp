@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/win32/debug_log.h"
+#include "platform/win32/product_identity_win32.h"
 #include "platform/win32/startup_marks.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/message_box_win32.h"
@@ -30,16 +31,18 @@ DesignedWindow::~DesignedWindow() { Destroy(); }
 
 LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (OnMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_CREATE: OnCreate(); return 0;
+        case WM_CLOSE:
+            if (OnClose()) Close();
+            return 0;
+        case WM_SIZE: OnResized({LOWORD(lParam), HIWORD(lParam)}); break;
         case kAfterShownMessage: OnAfterShown(); return 0;
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd(), reinterpret_cast<HDC>(wParam))) return 1;
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT:
-            if (controls_.PartsIn(hwnd())) return PaintMessage(message, wParam);
+            if (parts_.DrawnIn(hwnd())) return PaintMessage(message, wParam);
             break;
         case WM_GETOBJECT:
             if (AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
@@ -48,7 +51,7 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-            if (PartMouse(hwnd(), message, lParam)) return 0;
+            if (const auto answer = PointerBefore(hwnd(), message, wParam, lParam)) return *answer;
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
@@ -62,11 +65,19 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case kDpiChangedMessage: OnDpiChanged(wParam, lParam); return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_NCDESTROY: OnNcDestroy(); break;
+        default:
+            if (message >= 0xC000 && message <= 0xFFFF && OnRegisteredMessage(message)) return 0;
     }
     return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
-void DesignedWindow::OnCreate() {
+void DesignedWindow::Close() {
+    if (!hwnd()) return;
+    Destroy();
+    OnClosed();
+}
+
+void DesignedWindow::Load() {
     dpi_ = WindowDpi(hwnd());
     if (child_) {
         BuildControls();  // its host places and sizes it
@@ -98,8 +109,8 @@ void DesignedWindow::OnAfterShown() {
 // Only clicks of controls: Enter and Esc arrive here as IDOK and IDCANCEL with no control.
 LRESULT DesignedWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED && lParam) {
-        const BuiltControl* built = controls_.Find(reinterpret_cast<HWND>(lParam));
-        if (built && !built->design->mouseOnly) Click(built->design->id);
+        const Part* part = parts_.Find(reinterpret_cast<HWND>(lParam));
+        if (part && !part->Design().mouseOnly) Click(part->Id());
     }
     return 0;
 }
@@ -121,7 +132,7 @@ void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
     tooltip_ = nullptr;
     pressed_ = 0;
-    mousePart_ = 0;
+    captured_ = 0;
     if (!child_) WindowClosed(*this);
 }
 
@@ -130,16 +141,16 @@ void DesignedWindow::OnDestroy() {
 void DesignedWindow::OnNcDestroy() {
     if (accessibility_) accessibility_->Disconnect();
     accessibility_.reset();
-    controls_.Clear();
+    parts_.Clear();
     gdi_.Clear();
 }
 
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour);
-    controls_.Reserve(design_.controls.size());
+    parts_.Reserve(design_.controls.size());
     movedBeforeMade_.clear();
-    BuildParts(kNoContainer, hwnd());
+    BuildDrawnParts(kNoContainer, hwnd());
     // Created in tab order, so that also the system's own idea of the order
     // (screen readers, the z-order) follows the design. What a container made
     // when shown holds waits with it: its container is not there yet. Parts
@@ -160,9 +171,9 @@ void DesignedWindow::BuildControls() {
 // The container and what it holds, at the window's DPI as it is now, then
 // their texts and tips; shown by the caller.
 void DesignedWindow::BuildWhenShown(int id) {
-    const std::size_t before = controls_.Windows().size();
+    const std::size_t before = parts_.InOrder().size();
     for (const ControlDesign* control : InTabOrder(design_)) {
-        if (control->windowless || controls_.Has(control->id)) continue;
+        if (control->windowless || parts_.Find(control->id)) continue;
         if (control->id != id && (control->madeWhenShown || control->container == kNoContainer)) continue;
         HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
         if (container) BuildControl(*control, container);
@@ -180,36 +191,57 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
     const std::wstring caption = CreationText(control);
     const HFONT font = FontFor(EffectiveFont(design_, control));
     // A label that sizes itself is made at the size of its text: no move after.
-    SIZE measured{};
     if (control.autoSize) {
-        measured = TextSize(control, caption, font, place.Width());
+        const SIZE measured = TextSize(control, caption, font, place.Width());
         place.right = place.left + measured.cx;
         place.bottom = place.top + measured.cy;
+        exact.width = PixelsToTwips(measured.cx, dpi_);
+        exact.height = PixelsToTwips(measured.cy, dpi_);
     }
-    HWND hwnd = CreateControl(control, container, place, caption);
+    HWND hwnd = CreateControl(control, container, place, caption, exact);
     if (!hwnd) return;
-    BuiltControl& built = controls_.Windows().back();
-    built.place = exact;
-    if (control.autoSize) {
-        built.place.width = PixelsToTwips(measured.cx, dpi_);
-        built.place.height = PixelsToTwips(measured.cy, dpi_);
-    }
     ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
+    // The system's controls: the kit's own windows, and those the window
+    // makes itself, take the pointer in their own procedures.
+    if (control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton ||
+        control.kind == ControlKind::TextBox)
+        Subclass(hwnd, control.id);
     TOLVARO_MARK(control.name.data());
     // A picture box draws what it holds that has no window.
-    if (control.kind == ControlKind::PictureBox) BuildParts(control.id, hwnd);
+    if (control.kind == ControlKind::PictureBox) BuildDrawnParts(control.id, hwnd);
+}
+
+void DesignedWindow::BuildDrawnParts(int containerId, HWND container) {
+    const std::vector<const ControlDesign*> designs = DrawnPartsOf(design_, containerId);
+    if (designs.empty()) return;
+    const PictureHost& host = *this;
+    DrawnParts& drawn = parts_.AddContainer(container, containerId, host);
+    for (const ControlDesign* control : designs) {
+        const HFONT font = FontFor(EffectiveFont(design_, *control));
+        const HBRUSH back = control->backColour ? BrushFor(*control->backColour) : nullptr;
+        std::unique_ptr<PictureControl> picture;
+        if (control->kind != ControlKind::Label) {
+            picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), *control);
+            if (!control->picture.empty()) picture->Load(control->picture);
+        }
+        DrawnPart& part = parts_.AddDrawn(drawn, std::make_unique<DrawnPart>(*control, container, host,
+                                                                            ToExact(control->place), CreationText(*control),
+                                                                            font, back, std::move(picture)));
+        // A label that sizes itself takes the size of its text at once.
+        if (control->autoSize) SizeToText(part);
+        TOLVARO_MARK(control->name.data());
+    }
 }
 
 // The pieces one after another at the caret, in one go: the text box lays
 // its lines out once, not once a piece, for the same text and caret.
 void DesignedWindow::FillTextPieces(std::size_t first) {
-    for (std::size_t i = first; i < controls_.Windows().size(); ++i) {
-        const BuiltControl& built = controls_.Windows()[i];
-        if (!built.design->pieces) continue;
+    for (std::size_t i = first; i < parts_.InOrder().size(); ++i) {
+        const ControlDesign& design = parts_.InOrder()[i]->Design();
+        if (!design.pieces) continue;
         std::wstring text;
-        for (const std::wstring& piece : built.design->pieces()) text += piece;
-        InsertAtCaret(built.design->id, text);
+        for (const std::wstring& piece : design.pieces()) text += piece;
+        InsertAtCaret(design.id, text);
     }
 }
 
@@ -227,7 +259,7 @@ void DesignedWindow::Click(int id) {
 }
 
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
-                                   const std::wstring& caption) {
+                                   const std::wstring& caption, const ExactTwipRect& exact) {
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
     const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
     // Siblings clip each other: where they overlap, the one made first is on top.
@@ -268,13 +300,11 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = custom ? custom->Window() : nullptr;
             break;
     }
-    if (hwnd) controls_.Add({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
+    if (hwnd) parts_.Add(std::make_unique<WindowPart>(control, hwnd, exact, back, std::move(picture), custom));
     return hwnd;
 }
 
-// The size a label's text needs in its font: one line, or the lines it
-// wraps into within `wrapWidth`; no width for no text. Measured on a memory
-// DC, which the system gives without asking the window for its region.
+// Measured on a memory DC, which the system gives without asking the window for its region.
 SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth) {
     win32::MemoryDc dc(nullptr);
     if (!dc) return {};
@@ -285,47 +315,25 @@ SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& t
     return {text.empty() ? 0 : needed.right, needed.bottom};
 }
 
-void DesignedWindow::SizeToText(BuiltControl& built) {
-    const HWND hwnd = built.hwnd;
-    const SIZE size = TextSize(*built.design, WindowText(hwnd),
-                               reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)),
-                               ToPixels(built.place, dpi_).Width());
-    ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    built.place.width = PixelsToTwips(size.cx, dpi_);
-    built.place.height = PixelsToTwips(size.cy, dpi_);
+void DesignedWindow::SizeToText(Part& part) {
+    part.Resize(TextSize(part.Design(), part.Text(), part.Font(), ToPixels(part.Place(), dpi_).Width()), dpi_);
 }
 
 HWND DesignedWindow::Control(int id) const {
-    const BuiltControl* built = controls_.FindId(id);
-    return built ? built->hwnd : nullptr;
+    const Part* part = parts_.Find(id);
+    return part ? part->Window() : nullptr;
 }
 
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        part->Invalidate(dpi_);
-        part->SetText(std::wstring(text));
-        if (part->Design().autoSize) SizeToText(*part);
-        part->Invalidate(dpi_);
-        return;
-    }
-    BuiltControl* built = controls_.FindId(id);
-    if (!built) return;
-    const std::wstring value(text);
-    ::SetWindowTextW(built->hwnd, value.c_str());
-    if (built->design->autoSize) SizeToText(*built);
-    // A transparent label leaves its old text on the container otherwise.
-    if (built->design->transparent) {
-        RECT place;
-        ::GetWindowRect(built->hwnd, &place);
-        ::MapWindowPoints(nullptr, ::GetParent(built->hwnd), reinterpret_cast<POINT*>(&place), 2);
-        ::InvalidateRect(::GetParent(built->hwnd), &place, TRUE);
-    }
+    Part* part = parts_.Find(id);
+    if (!part) return;
+    part->SetText(text);
+    if (part->Design().autoSize) SizeToText(*part);
 }
 
 std::wstring DesignedWindow::ControlText(int id) const {
-    if (const DrawnPart* part = controls_.Part(id)) return part->Text();
-    const HWND control = Control(id);
-    return control ? WindowText(control) : std::wstring();
+    const Part* part = parts_.Find(id);
+    return part ? part->Text() : std::wstring();
 }
 
 void DesignedWindow::InsertAtCaret(int id, std::wstring_view text) {
@@ -341,71 +349,52 @@ void DesignedWindow::SetCaption(std::wstring_view caption) {
 }
 
 void DesignedWindow::ShowControl(int id, bool shown) {
-    if (shown && !controls_.Has(id) && hwnd())
+    if (shown && !parts_.Find(id) && hwnd())
         if (const ControlDesign* design = FindControl(design_, id); design && design->madeWhenShown) BuildWhenShown(id);
-    if (DrawnPart* part = controls_.Part(id)) {
-        if (part->Shown() == shown) return;
-        part->SetShown(shown);
-        part->Invalidate(dpi_);
-        return;
-    }
-    if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+    if (Part* part = parts_.Find(id)) part->Show(shown);
 }
 
 TwipRect DesignedWindow::ControlPlace(int id) const {
-    RECT place{};
-    if (const DrawnPart* part = controls_.Part(id)) {
-        place = part->Rect(dpi_);
-    } else if (const HWND control = Control(id)) {
-        ::GetWindowRect(control, &place);
-        ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    } else {
-        return {};
-    }
+    const Part* part = parts_.Find(id);
+    if (!part) return {};
+    const RECT place = part->Rect(dpi_);
     const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
     return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
 }
 
 ExactTwipRect DesignedWindow::ExactControlPlace(int id) const {
-    if (const DrawnPart* part = controls_.Part(id)) return part->Place();
-    const BuiltControl* built = controls_.FindId(id);
-    return built ? built->place : ExactTwipRect{};
+    const Part* part = parts_.Find(id);
+    return part ? part->Place() : ExactTwipRect{};
 }
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        part->Invalidate(dpi_);  // where it was
-        part->SetPlace({leftTwips, topTwips, part->Place().width, part->Place().height});
-        part->Invalidate(dpi_);
+    if (Part* part = parts_.Find(id)) {
+        part->MoveTo(leftTwips, topTwips, dpi_);
         return;
     }
-    BuiltControl* built = controls_.FindId(id);
-    if (!built) {
-        // Not made yet: it will be made there.
-        const ControlDesign* design = FindControl(design_, id);
-        if (!design || !design->madeWhenShown) return;
-        ExactTwipRect place = ToExact(design->place);
-        place.left = leftTwips;
-        place.top = topTwips;
-        std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
-        movedBeforeMade_.emplace_back(id, place);
-        return;
-    }
-    built->place.left = leftTwips;
-    built->place.top = topTwips;
-    ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Not made yet: it will be made there.
+    const ControlDesign* design = FindControl(design_, id);
+    if (!design || !design->madeWhenShown) return;
+    ExactTwipRect place = ToExact(design->place);
+    place.left = leftTwips;
+    place.top = topTwips;
+    std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
+    movedBeforeMade_.emplace_back(id, place);
 }
 
 void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        if (!part->Picture()) return;
-        part->Picture()->Load(resource);
-        part->Invalidate(dpi_);
-        return;
-    }
-    const BuiltControl* built = controls_.FindId(id);
-    if (built && built->picture) built->picture->Load(resource);
+    if (Part* part = parts_.Find(id)) part->SetPicture(resource);
+}
+
+void DesignedWindow::PaintParts(HWND container, HDC dc) const {
+    if (const DrawnParts* drawn = parts_.DrawnIn(container)) drawn->Paint(dc, ContainerBrush(drawn->ContainerId()));
+}
+
+bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const DrawnParts* drawn = parts_.DrawnIn(container);
+    if (!drawn) return false;
+    if (!accessibility_) accessibility_ = std::make_unique<PartsAccessibility>();
+    return accessibility_->Answer(*drawn, wParam, lParam, result);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {

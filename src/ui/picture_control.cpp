@@ -37,6 +37,16 @@ void PictureControl::Load(std::wstring_view resource) {
 }
 
 LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsPointerMessage(message)) {
+        // A handler may close the window, and this picture with it.
+        const HWND window = hwnd();
+        PictureHost& owner = owner_;
+        if (const auto answer = owner.PointerBefore(window, message, wParam, lParam)) return *answer;
+        if (!::IsWindow(window)) return 0;
+        const LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
+        if (::IsWindow(window)) owner.PointerAfter(window, message, lParam);
+        return result;
+    }
     switch (message) {
         case WM_NCHITTEST:
             if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target

@@ -3,6 +3,7 @@
 // themselves; a picture box holds controls and passes their requests on.
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 #include "platform/win32/unique_handle.h"
@@ -10,6 +11,11 @@
 #include "ui/window_base.h"
 
 namespace tolvaro::ui {
+
+// The messages of the pointer over a window: its shape, its moves and its buttons.
+inline bool IsPointerMessage(UINT message) {
+    return message == WM_SETCURSOR || (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK);
+}
 
 // What a picture asks of the window it stands in.
 class PictureHost {
@@ -25,6 +31,10 @@ public:
     virtual void PaintParts(HWND area, HDC dc) const = 0;
     // WM_GETOBJECT: true, with the result, when the area's drawn parts answer it.
     virtual bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // The pointer over a window of the kit's, before its own handling (an
+    // answer leaves that out), and after it when the window is still there.
+    virtual std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual void PointerAfter(HWND window, UINT message, LPARAM lParam) = 0;
 
 protected:
     ~PictureHost() = default;

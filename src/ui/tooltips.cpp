@@ -12,9 +12,9 @@ bool DesignedWindow::EnsureTooltipWindow() {
 
 // The design's tips of the controls from `first` on, in the order they were made.
 void DesignedWindow::AddTooltips(std::size_t first) {
-    const std::vector<BuiltControl>& built = controls_.Windows();
-    for (std::size_t i = first; i < built.size(); ++i)
-        if (!built[i].design->tooltip.empty()) SetTooltip(built[i].design->id, built[i].design->tooltip);
+    const auto& parts = parts_.InOrder();
+    for (std::size_t i = first; i < parts.size(); ++i)
+        if (const ControlDesign& design = parts[i]->Design(); !design.tooltip.empty()) SetTooltip(design.id, design.tooltip);
 }
 
 void DesignedWindow::SetTooltip(int id, std::wstring_view text) {

@@ -118,21 +118,6 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
-// A named event that the test makes and sets at its end at the latest.
-struct EventSetAtEnd {
-    explicit EventSetAtEnd(const std::wstring& name) : event(::CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {}
-    EventSetAtEnd(const EventSetAtEnd&) = delete;
-    EventSetAtEnd& operator=(const EventSetAtEnd&) = delete;
-    ~EventSetAtEnd() {
-        if (event) ::SetEvent(event.get());
-    }
-    win32::UniqueHandle event;
-};
-
-std::wstring OwnEventName(const wchar_t* what) {
-    return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
-}
-
 using SnapshotThatNeverEnds = TolvaroTest;
 
 // An ipconfig that hangs cannot hang the programme: after its time-out

@@ -78,9 +78,9 @@ protected:
     }
 
     // The host's answer to one of its test messages; -1 when it gives none.
-    LRESULT Ask(UINT message) const {
+    LRESULT Ask(UINT message, WPARAM wParam = 0) const {
         DWORD_PTR answer = 0;
-        if (!::SendMessageTimeoutW(top, message, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer)) return -1;
+        if (!::SendMessageTimeoutW(top, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &answer)) return -1;
         return static_cast<LRESULT>(answer);
     }
 
@@ -189,6 +189,79 @@ TEST_F(AccessibleLabels, FailAfterDisconnectAndTheSystemAnswersAgain) {
     ASSERT_EQ(again->get_accChildCount(&count), S_OK);
     EXPECT_EQ(count, 1) << "the button alone";
     EXPECT_TRUE(TolvaroRun::AccessibleTexts(area).empty());
+}
+
+// The parts' answer made to throw inside the host: the reader gets a
+// failure, never a success with nothing in it, and the next call is answered.
+TEST_F(AccessibleLabels, AnswerAFailureWhenThePartsThrow) {
+    const ComPtr<IAccessible> object = AreaObject();
+    ASSERT_TRUE(object);
+    for (const WPARAM thrown : {WPARAM{1}, WPARAM{2}}) {
+        ASSERT_EQ(Ask(label_host::kThrowNext, thrown), 0);
+        BSTR name = nullptr;
+        const HRESULT result = object->get_accName(Id(1), &name);
+        EXPECT_TRUE(result == E_FAIL || result == E_OUTOFMEMORY) << std::hex << result;
+        EXPECT_EQ(name, nullptr);
+    }
+    BSTR name = nullptr;
+    ASSERT_EQ(object->get_accName(Id(1), &name), S_OK);
+    EXPECT_STREQ(name, L"Name:");
+    ::SysFreeString(name);
+}
+
+// A window of the kit with drawn labels that overlap and one hidden: the
+// pointer and a reader's hit test find the one on top, and never the hidden one.
+class OverlappingParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::SetCursorPos(0, 0);
+        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\label_host.exe",
+                               std::wstring(L"label_host.exe ") + label_host::kDesignArgument));
+        window = host.WaitForWindow(label_host::kDesignCaption, 20000);
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override {
+        if (window) ::PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(host.WaitForExit(20000));
+    }
+
+    // A point of the window's client area, on the screen.
+    rig::Spot At(POINT client) const {
+        ::ClientToScreen(window, &client);
+        return {window, client};
+    }
+
+    ComApartment apartment;
+    TolvaroRun host;
+    HWND window = nullptr;
+};
+
+// Where the two overlap, beside the upper one, and on the hidden one.
+constexpr POINT kOverlap{90, 40};
+constexpr POINT kUnderAlone{140, 55};
+constexpr POINT kOnHidden{50, 115};
+
+TEST_F(OverlappingParts, TakeThePointerOnTopAndNeverWhenHidden) {
+    TolvaroRun::PostClick(At(kOverlap));
+    ASSERT_TRUE(TolvaroRun::WaitForText(window, L"clicked 11", 10000)) << rig::ToUtf8(TolvaroRun::TextOf(window));
+    TolvaroRun::PostClick(At(kOnHidden));
+    TolvaroRun::PostClick(At(kUnderAlone));
+    EXPECT_TRUE(TolvaroRun::WaitForText(window, L"clicked 11 12", 10000)) << rig::ToUtf8(TolvaroRun::TextOf(window));
+}
+
+TEST_F(OverlappingParts, AreHitByAReaderOnTopAndNeverWhenHidden) {
+    ComPtr<IAccessible> object;
+    ASSERT_EQ(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                           reinterpret_cast<void**>(object.put())),
+              S_OK);
+    const auto hit = [&](POINT client) {
+        const POINT screen = At(client).screen;
+        VARIANT at{};
+        return object->accHitTest(screen.x, screen.y, &at) == S_OK ? Named(at) : L"(failed)";
+    };
+    EXPECT_EQ(hit(kOverlap), L"#1");
+    EXPECT_EQ(hit(kUnderAlone), L"#2");
+    EXPECT_EQ(hit(kOnHidden), L"#0");
 }
 
 }  // namespace

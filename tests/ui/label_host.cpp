@@ -1,14 +1,22 @@
 // A window that draws labels with no window of their own and tells them
 // through PartsAccessibility, for the tests that read them from another
 // process, as a screen reader does. Its area (a container window) holds two
-// labels, the second partly under a button; the window itself one hidden label.
+// labels, the second partly under a button; the window itself one hidden
+// label. Or, with its design argument, a window of the kit with labels that
+// overlap and one hidden, which records what is clicked.
 #include <windows.h>
 
 #include <oleacc.h>
 
+#include <new>
+#include <utility>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ui/accessible_parts.h"
+#include "ui/designed_window.h"
+#include "ui/window_registry.h"
 #include "ui/label_host.h"
 
 namespace {
@@ -30,6 +38,7 @@ constexpr Drawn kDrawn[] = {
 
 HWND top = nullptr;
 HWND area = nullptr;
+WPARAM throwNext = 0;  // the next answer throws: 1 a bad_alloc, 2 another exception
 
 // The parts of one window, as they stand in kDrawn.
 class Labels final : public tolvaro::ui::AccessibleParts {
@@ -38,9 +47,11 @@ public:
         for (const Drawn& drawn : kDrawn)
             if (drawn.inArea == inArea) drawn_.push_back(&drawn);
     }
-    HWND Area() const override { return inArea_ ? area : top; }
+    HWND Container() const override { return inArea_ ? area : top; }
     std::size_t PartCount() const override { return drawn_.size(); }
     AccessiblePart AccessiblePartAt(std::size_t index) const override {
+        if (const WPARAM thrown = std::exchange(throwNext, 0); thrown == 1) throw std::bad_alloc();
+        else if (thrown) throw std::runtime_error("made to throw");
         const Drawn& drawn = *drawn_[index];
         return {drawn.name, drawn.client, drawn.shown, ROLE_SYSTEM_STATICTEXT};
     }
@@ -77,6 +88,9 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case label_host::kDisconnect:
             if (accessibility) accessibility->Disconnect();
             return 0;
+        case label_host::kThrowNext:
+            throwNext = wParam == 1 ? 1 : 2;
+            return 0;
         case label_host::kOleaccLoaded:
             return ::GetModuleHandleW(L"oleacc.dll") != nullptr;
         case WM_DESTROY:
@@ -89,9 +103,52 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+using namespace tolvaro::ui;
+
+constexpr int Twips(int pixels) { return pixels * 15; }
+constexpr TwipRect TwipsOf(const RECT& place) {
+    return {Twips(place.left), Twips(place.top), Twips(place.right - place.left), Twips(place.bottom - place.top)};
+}
+
+const ControlDesign kParts[] = {
+    {.name = L"Top", .kind = ControlKind::Label, .id = label_host::kTop, .place = TwipsOf(label_host::kTopPlace),
+     .tabIndex = 0, .caption = L"Top", .windowless = true},
+    {.name = L"Under", .kind = ControlKind::Label, .id = label_host::kUnder, .place = TwipsOf(label_host::kUnderPlace),
+     .tabIndex = 1, .caption = L"Under", .windowless = true},
+    {.name = L"Hidden", .kind = ControlKind::Label, .id = label_host::kHidden,
+     .place = TwipsOf(label_host::kHiddenPlace), .tabIndex = 2, .visible = false, .caption = L"Hidden",
+     .windowless = true},
+};
+
+const WindowDesign kPartsWindow{
+    .name = L"Parts",
+    .className = L"TolvaroPartsHost",
+    .designCaption = label_host::kDesignCaption,
+    .clientWidth = Twips(300),
+    .clientHeight = Twips(200),
+    .font = {L"Arial", 8},
+    .controls = kParts,
+};
+
+class PartsWindow final : public DesignedWindow {
+public:
+    PartsWindow() : DesignedWindow(kPartsWindow) {}
+
+private:
+    void OnClick(int id) override {
+        clicked_ += L" " + std::to_wstring(id);
+        SetCaption(L"clicked" + clicked_);
+    }
+    std::wstring clicked_;
+};
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    if (arguments && std::wstring(arguments) == label_host::kDesignArgument) {
+        ShowWindowOnce<PartsWindow>();
+        return RunMessageLoop();
+    }
     tolvaro::ui::PartsAccessibility answers;
     accessibility = &answers;
     WNDCLASSW windowClass{};

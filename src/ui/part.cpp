@@ -1,0 +1,228 @@
+#include "ui/part.h"
+
+#include <oleacc.h>
+
+#include "ui/gdi.h"
+#include "ui/window_base.h"
+
+namespace tolvaro::ui {
+namespace {
+
+// How the static control draws the text of each of its styles.
+UINT LabelFormat(DWORD style) {
+    switch (style) {
+        case SS_CENTER: return DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;
+        case SS_RIGHT: return DT_RIGHT | DT_EXPANDTABS | DT_WORDBREAK;
+        case SS_LEFTNOWORDWRAP: return DT_LEFT | DT_EXPANDTABS;
+        default: return DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK;
+    }
+}
+
+RECT ToRect(const PixelRect& place) { return {place.left, place.top, place.right, place.bottom}; }
+
+}  // namespace
+
+DWORD LabelStyle(const ControlDesign& design) {
+    if (design.align == Align::Centre) return SS_CENTER;
+    if (design.align == Align::Right) return SS_RIGHT;
+    return design.autoSize && !design.wordWrap ? SS_LEFTNOWORDWRAP : SS_LEFT;
+}
+
+// ---- A part with a window of its own
+
+std::wstring WindowPart::Text() const { return WindowText(window_); }
+
+void WindowPart::SetText(std::wstring_view text) {
+    const std::wstring value(text);
+    ::SetWindowTextW(window_, value.c_str());
+    RepaintContainerBehind();
+}
+
+void WindowPart::Show(bool shown) { ::ShowWindow(window_, shown ? SW_SHOW : SW_HIDE); }
+
+RECT WindowPart::Rect(int) const {
+    RECT place{};
+    ::GetWindowRect(window_, &place);
+    ::MapWindowPoints(nullptr, ::GetParent(window_), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void WindowPart::MoveTo(double leftTwips, double topTwips, int dpi) {
+    place_.left = leftTwips;
+    place_.top = topTwips;
+    ::SetWindowPos(window_, nullptr, TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowPart::Resize(SIZE size, int dpi) {
+    ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    place_.width = PixelsToTwips(size.cx, dpi);
+    place_.height = PixelsToTwips(size.cy, dpi);
+    RepaintContainerBehind();
+}
+
+HFONT WindowPart::Font() const { return reinterpret_cast<HFONT>(::SendMessageW(window_, WM_GETFONT, 0, 0)); }
+
+void WindowPart::SetPicture(std::wstring_view resource) {
+    if (picture_) picture_->Load(resource);
+}
+
+void WindowPart::DpiChanged(int dpi, HFONT font) {
+    ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Those the window makes itself lay themselves out: told before they are moved.
+    if (custom_) custom_->DpiChanged(dpi);
+    const PixelRect place = ToPixels(place_, dpi);
+    ::SetWindowPos(window_, nullptr, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT WindowPart::PointerArea(int) const {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    return client;
+}
+
+void WindowPart::RepaintContainerBehind() const {
+    if (!design_->transparent) return;
+    const RECT place = Rect(0);
+    ::InvalidateRect(::GetParent(window_), &place, TRUE);
+}
+
+// ---- A part its container draws
+
+DrawnPart::DrawnPart(const ControlDesign& design, HWND container, const PictureHost& host, const ExactTwipRect& place,
+                     std::wstring_view text, HFONT font, HBRUSH back, std::unique_ptr<PictureControl> picture)
+    : Part(design, place, back), container_(container), host_(host), font_(font), shown_(design.visible),
+      picture_(std::move(picture)) {
+    text_ = text;
+    shownText_ = picture_ ? text_ : ShownText(text_);
+}
+
+void DrawnPart::SetText(std::wstring_view text) {
+    Invalidate();
+    text_ = text;
+    shownText_ = picture_ ? text_ : ShownText(text_);
+    Invalidate();
+}
+
+void DrawnPart::Show(bool shown) {
+    if (shown_ == shown) return;
+    shown_ = shown;
+    Invalidate();
+}
+
+RECT DrawnPart::Rect(int dpi) const { return ToRect(ToPixels(place_, dpi)); }
+
+void DrawnPart::MoveTo(double leftTwips, double topTwips, int) {
+    Invalidate();  // where it was
+    place_.left = leftTwips;
+    place_.top = topTwips;
+    Invalidate();
+}
+
+void DrawnPart::Resize(SIZE size, int dpi) {
+    Invalidate();
+    place_.width = PixelsToTwips(size.cx, dpi);
+    place_.height = PixelsToTwips(size.cy, dpi);
+    Invalidate();
+}
+
+void DrawnPart::SetPicture(std::wstring_view resource) {
+    if (!picture_) return;
+    picture_->Load(resource);
+    Invalidate();
+}
+
+bool DrawnPart::Hit(POINT client, int dpi) const {
+    const RECT place = Rect(dpi);
+    return shown_ && ::PtInRect(&place, client);
+}
+
+void DrawnPart::Invalidate() const {
+    if (!::IsWindowVisible(container_)) return;
+    const RECT place = Rect(host_.Dpi());
+    ::InvalidateRect(container_, &place, TRUE);
+}
+
+void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
+    RECT place = Rect(dpi);
+    if (picture_) {
+        picture_->PaintPicture(dc, place, back_ ? back_ : containerBack);
+        return;
+    }
+    const ControlDesign& design = *design_;
+    const bool opaque = back_ && !design.transparent;
+    ::FillRect(dc, &place, opaque ? back_ : containerBack);
+    const int saved = ::SaveDC(dc);
+    ::SelectObject(dc, font_);
+    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
+    if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour));
+    else ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextW(dc, text_.c_str(), -1, &place, LabelFormat(LabelStyle(design)));
+    ::RestoreDC(dc, saved);
+}
+
+AccessiblePart DrawnPart::Accessible(int dpi) const {
+    return {shownText_, Rect(dpi), shown_, picture_ ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT};
+}
+
+DrawnPart* DrawnParts::Find(int id) const {
+    for (DrawnPart* part : parts_)
+        if (part->Id() == id) return part;
+    return nullptr;
+}
+
+DrawnPart* DrawnParts::At(POINT client) const {
+    for (DrawnPart* part : parts_)
+        if (part->Hit(client, host_.Dpi())) return part;
+    return nullptr;
+}
+
+void DrawnParts::Paint(HDC dc, HBRUSH containerBack) const {
+    for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
+        if ((*part)->Shown()) (*part)->Paint(dc, host_.Dpi(), containerBack);
+}
+
+// ---- Their owner
+
+Part& Parts::Add(std::unique_ptr<Part> part) {
+    parts_.push_back(std::move(part));
+    return *parts_.back();
+}
+
+DrawnPart& Parts::AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> part) {
+    DrawnPart& added = *part;
+    parts_.push_back(std::move(part));
+    container.Add(added);
+    return added;
+}
+
+DrawnParts& Parts::AddContainer(HWND container, int containerId, const PictureHost& host) {
+    containers_.push_back(std::make_unique<DrawnParts>(container, containerId, host));
+    return *containers_.back();
+}
+
+Part* Parts::Find(int id) const {
+    for (const auto& part : parts_)
+        if (part->Id() == id) return part.get();
+    return nullptr;
+}
+
+Part* Parts::Find(HWND window) const {
+    if (!window) return nullptr;
+    for (const auto& part : parts_)
+        if (part->Window() == window) return part.get();
+    return nullptr;
+}
+
+DrawnParts* Parts::DrawnIn(HWND container) const {
+    for (const auto& drawn : containers_)
+        if (drawn->Container() == container) return drawn.get();
+    return nullptr;
+}
+
+void Parts::Clear() {
+    containers_.clear();
+    parts_.clear();
+}
+
+}  // namespace tolvaro::ui
