@@ -5,7 +5,6 @@
 #include <oleauto.h>
 #include <oleidl.h>
 
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -112,7 +111,6 @@ public:
         *parent = nullptr;
         return source_ ? standard_->get_accParent(parent) : E_FAIL;
     }
-
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) noexcept override {
         if (!count) return E_POINTER;
         *count = 0;
@@ -120,7 +118,6 @@ public:
         *count = static_cast<LONG>(source_->PartCount()) + StandardCount();
         return S_OK;
     }
-
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) noexcept override {
         if (!object) return E_POINTER;
         *object = nullptr;
@@ -133,7 +130,6 @@ public:
                 return id.lVal > CHILDID_SELF && EnumeratedChild(id.lVal, object) ? S_OK : result;
             });
     }
-
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) noexcept override {
         if (!name) return E_POINTER;
         *name = nullptr;
@@ -145,33 +141,24 @@ public:
             },
             [&](VARIANT id) { return standard_->get_accName(id, name); });
     }
-
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) noexcept override {
         return TextPartsLack(child, value, &IAccessible::get_accValue);
     }
-
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) noexcept override {
         return TextPartsLack(child, description, &IAccessible::get_accDescription);
     }
-
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) noexcept override {
-        return NumberOrStandard(
-            child, role,
-            [](const OnScreen& part) { return part.role; },
-            &IAccessible::get_accRole);
+        return NumberOrStandard(child, role, [](const OnScreen& part) { return part.role; }, &IAccessible::get_accRole);
     }
-
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) noexcept override {
-        return NumberOrStandard(
-            child, state,
-            [](const OnScreen& part) { return STATE_SYSTEM_READONLY | (part.shown ? 0 : STATE_SYSTEM_INVISIBLE); },
-            &IAccessible::get_accState);
+        const auto ofPart = [](const OnScreen& part) {
+            return STATE_SYSTEM_READONLY | (part.shown ? 0 : STATE_SYSTEM_INVISIBLE);
+        };
+        return NumberOrStandard(child, state, ofPart, &IAccessible::get_accState);
     }
-
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) noexcept override {
         return TextPartsLack(child, help, &IAccessible::get_accHelp);
     }
-
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) noexcept override {
         if (!topic) return E_POINTER;
         *topic = 0;
@@ -179,11 +166,9 @@ public:
             child, [&](const OnScreen&) { return NoText(file); },
             [&](VARIANT id) { return standard_->get_accHelpTopic(file, id, topic); });
     }
-
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) noexcept override {
         return TextPartsLack(child, shortcut, &IAccessible::get_accKeyboardShortcut);
     }
-
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) noexcept override {
         return TextPartsLack(child, action, &IAccessible::get_accDefaultAction);
     }
@@ -195,13 +180,11 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) noexcept override {
         return FromStandard(selection, [&] { return standard_->get_accSelection(selection); });
     }
-
     HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) noexcept override {
         return OnPartOrStandard(
             child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
             [&](VARIANT id) { return standard_->accSelect(how, id); });
     }
-
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) noexcept override {
         if (!left || !top || !width || !height) return E_POINTER;
         *left = *top = *width = *height = 0;
@@ -216,7 +199,6 @@ public:
             },
             [&](VARIANT id) { return standard_->accLocation(left, top, width, height, id); });
     }
-
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) noexcept override {
         if (!end) return E_POINTER;
         end->vt = VT_EMPTY;
@@ -246,7 +228,6 @@ public:
         if (SUCCEEDED(result)) PastParts(*end, parts);
         return result;
     }
-
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* at) noexcept override {
         if (!at) return E_POINTER;
         at->vt = VT_EMPTY;
@@ -284,13 +265,11 @@ public:
         SetId(*at, CHILDID_SELF);
         return S_OK;
     }
-
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) noexcept override {
         return OnPartOrStandard(
             child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
             [&](VARIANT id) { return standard_->accDoDefaultAction(id); });
     }
-
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) noexcept override {
         return OnPartOrStandard(
             child, [](const OnScreen&) { return E_NOTIMPL; },
@@ -383,10 +362,7 @@ private:
         return SUCCEEDED(standard_->get_accChildCount(&count)) && count > 0 ? count : 0;
     }
 
-    static HRESULT Child(VARIANT& end, long id) {
-        SetId(end, id);
-        return S_OK;
-    }
+    static HRESULT Child(VARIANT& end, long id) { return SetId(end, id), S_OK; }
 
     // The first or last of the container's child windows: as the standard object
     // navigates there, else as it counts them.

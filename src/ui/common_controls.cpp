@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <iterator>
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
@@ -51,14 +50,6 @@ void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM
     relayed.wParam = wParam;
     relayed.lParam = lParam;
     ::SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-}
-
-std::wstring ToolText(HWND tooltip, HWND owner, HWND tool) {
-    wchar_t text[80] = {};
-    TOOLINFOW info = ToolOf(owner, tool);
-    info.lpszText = text;
-    ::SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
-    return text;
 }
 
 }  // namespace tolvaro::ui

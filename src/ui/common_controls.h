@@ -21,7 +21,5 @@ void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
 // The pointer's message to the tool, told to the tooltip (which subclasses
 // nothing: the tool's window relays its own messages).
 void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam);
-// What it shows for that tool; empty when nothing.
-std::wstring ToolText(HWND tooltip, HWND owner, HWND tool);
 
 }  // namespace tolvaro::ui

@@ -8,6 +8,7 @@
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/startup_marks.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/common_controls.h"
 #include "ui/message_box_win32.h"
 #include "ui/open_page.h"
 #include "ui/window_registry.h"
@@ -44,20 +45,6 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_PRINTCLIENT:
             if (parts_.DrawnIn(hwnd())) return PaintMessage(message, wParam);
             break;
-        case WM_GETOBJECT:
-            if (AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
-            break;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-            if (const auto answer = PointerBefore(hwnd(), message, wParam, lParam)) return *answer;
-            break;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT:
-            if (AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), result)) return result;
-            break;
         case WM_COMMAND: return OnCommand(wParam, lParam);
         case DM_GETDEFID: return OnGetDefId();
         case WM_ACTIVATE: OnActivate(LOWORD(wParam)); return 0;
@@ -67,8 +54,35 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_NCDESTROY: OnNcDestroy(); break;
         default:
             if (message >= 0xC000 && message <= 0xFFFF && OnRegisteredMessage(message)) return 0;
+            if (ContainerMessage(hwnd(), message, wParam, lParam, result)) return result;
     }
     return ::DefWindowProcW(hwnd(), message, wParam, lParam);
+}
+
+// The window itself and its picture boxes hold controls and drawn parts alike.
+bool DesignedWindow::ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        // The themed controls inside ask their container for the background behind them.
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT: return AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), result);
+        case WM_GETOBJECT: return AnswerAccessible(container, wParam, lParam, result);
+        // Those of the controls inside a picture box go to the window.
+        case WM_COMMAND:
+        case WM_NOTIFY:
+            if (container == hwnd()) return false;
+            result = ::SendMessageW(hwnd(), message, wParam, lParam);
+            return true;
+    }
+    if (!IsPointerMessage(message)) return false;
+    if (const auto answer = PointerBefore(container, message, wParam, lParam)) {
+        result = *answer;
+        return true;
+    }
+    // A handler may have closed the window, and the container with it.
+    result = ::IsWindow(container) ? ::DefWindowProcW(container, message, wParam, lParam) : 0;
+    if (::IsWindow(container)) PointerAfter(container, message, lParam);
+    return true;
 }
 
 void DesignedWindow::Close() {
@@ -148,7 +162,6 @@ void DesignedWindow::OnNcDestroy() {
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour);
-    parts_.Reserve(design_.controls.size());
     movedBeforeMade_.clear();
     BuildDrawnParts(kNoContainer, hwnd());
     // Created in tab order, so that also the system's own idea of the order
@@ -192,7 +205,7 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
     const HFONT font = FontFor(EffectiveFont(design_, control));
     // A label that sizes itself is made at the size of its text: no move after.
     if (control.autoSize) {
-        const SIZE measured = TextSize(control, caption, font, place.Width());
+        const SIZE measured = LabelTextSize(font, caption, control.wordWrap, place.Width());
         place.right = place.left + measured.cx;
         place.bottom = place.top + measured.cy;
         exact.width = PixelsToTwips(measured.cx, dpi_);
@@ -304,19 +317,9 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
     return hwnd;
 }
 
-// Measured on a memory DC, which the system gives without asking the window for its region.
-SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth) {
-    win32::MemoryDc dc(nullptr);
-    if (!dc) return {};
-    dc.Select(font);
-    RECT needed{0, 0, design.wordWrap ? wrapWidth : 0, 0};
-    const UINT format = DT_CALCRECT | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
-    return {text.empty() ? 0 : needed.right, needed.bottom};
-}
-
 void DesignedWindow::SizeToText(Part& part) {
-    part.Resize(TextSize(part.Design(), part.Text(), part.Font(), ToPixels(part.Place(), dpi_).Width()), dpi_);
+    const ControlDesign& design = part.Design();
+    part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()), dpi_);
 }
 
 HWND DesignedWindow::Control(int id) const {
@@ -395,6 +398,19 @@ bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lPar
     if (!drawn) return false;
     if (!accessibility_) accessibility_ = std::make_unique<PartsAccessibility>();
     return accessibility_->Answer(*drawn, wParam, lParam, result);
+}
+
+// One tooltip window for all the window's controls, made with the first tip.
+void DesignedWindow::AddTooltips(std::size_t first) {
+    const auto& parts = parts_.InOrder();
+    for (std::size_t i = first; i < parts.size(); ++i)
+        if (const ControlDesign& design = parts[i]->Design(); !design.tooltip.empty()) SetTooltip(design.id, design.tooltip);
+}
+
+void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
+    const HWND control = Control(id);
+    if (control && !tooltip_) tooltip_ = CreateTooltipWindow(hwnd());
+    if (control && tooltip_) SetToolText(tooltip_, hwnd(), control, text);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {

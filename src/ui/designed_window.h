@@ -35,8 +35,7 @@ enum class MouseButton { None, Left, Right, Middle };
 // the design table made into parts (designed_window.cpp); the parts and
 // their owner (part.h); frame, placement and DPI (window_frame.cpp); keys,
 // focus and the pointer's router (keyboard_and_mouse.cpp); backgrounds and
-// colours (backgrounds.cpp); tooltips (tooltips.cpp); pictures
-// (picture_control.h).
+// colours (backgrounds.cpp); pictures (picture_control.h).
 class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
@@ -90,13 +89,10 @@ protected:
     virtual void OnLoad() {}
     // A click on a command button, picture, label or menu item, after what
     // its design says a click does (a page opened, the window closed).
-    virtual void OnClick(int id) { (void)id; }
-    virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
-        (void)id, (void)event, (void)button, (void)screen;
-    }
+    virtual void OnClick(int /*id*/) {}
+    virtual void OnMouse(int /*id*/, MouseEvent, MouseButton, POINT /*screen*/) {}
     // Makes a control of kind Custom at that place in its container; null when it has none.
-    virtual CustomControl* CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
-        (void)control, (void)container, (void)place;
+    virtual CustomControl* CreateCustomControl(const ControlDesign&, HWND /*container*/, const PixelRect&) {
         return nullptr;
     }
     // The text a control is made with: the design's caption, unless the
@@ -110,12 +106,9 @@ protected:
     // Once the window is gone, closed by Close() or by a close it let through.
     virtual void OnClosed() {}
     // A message of the RegisterWindowMessage range; true when it was the window's.
-    virtual bool OnRegisteredMessage(UINT message) {
-        (void)message;
-        return false;
-    }
+    virtual bool OnRegisteredMessage(UINT /*message*/) { return false; }
     // Its client area has a new size (also while it is made).
-    virtual void OnResized(SIZE client) { (void)client; }
+    virtual void OnResized(SIZE /*client*/) {}
     // After the controls stand at their places at a new DPI: for what a
     // window lays out from more than its twips (the frame's width, say).
     virtual void OnDpiApplied() {}
@@ -147,14 +140,13 @@ private:
     void BuildDrawnParts(int containerId, HWND container);
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                        const std::wstring& caption, const ExactTwipRect& exact);
-    // The size a label's text needs in its font: one line, or the lines it
-    // wraps into within `wrapWidth`; no width for no text.
-    static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
     void SizeToText(Part& part);
     void FillTextPieces(std::size_t first);
     void Click(int id);
     void PaintParts(HWND container, HDC dc) const override;
-    bool AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // WM_GETOBJECT: true, with the result, when the container's drawn parts answer it.
+    bool AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void Paint(HDC dc) { PaintParts(hwnd(), dc); }
 
     // Frame (window_frame.cpp).
@@ -170,21 +162,22 @@ private:
     Part* PointerPart(HWND window, LPARAM lParam) const;
     // The pointer on a part, in `window` (its own, or its container's).
     bool MouseBeforeDefault(const ControlDesign& design, HWND window, UINT message, LPARAM lParam);
-    std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-    void PointerAfter(HWND window, UINT message, LPARAM lParam) override;
+    // The pointer over a window of the kit's, before its own handling (an
+    // answer leaves that out), and after it when the window is still there.
+    std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PointerAfter(HWND window, UINT message, LPARAM lParam);
     void PressEnter();
     void MoveFocus(bool backwards);
     void RestoreFocus();
 
-    // Tooltips (tooltips.cpp).
+    // The design's tips of the parts from `first` on, in the order they were made.
     void AddTooltips(std::size_t first);
-    bool EnsureTooltipWindow();
 
     // Backgrounds and colours (backgrounds.cpp).
     HBRUSH ContainerBrush(int containerId) const;
     HBRUSH BackBrush(HWND container) const override;  // the window's or a control's own background
-    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const override;
-    HWND CommandWindow() const override { return hwnd(); }
+    // The colours of a control; false: the system's own.
+    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
     bool EraseBackground(HWND container, HDC dc) const;
     HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
     HBRUSH BrushFor(Colour colour) { return gdi_.Brush(colour); }

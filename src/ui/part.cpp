@@ -2,8 +2,8 @@
 
 #include <oleacc.h>
 
+#include "platform/win32/unique_handle.h"
 #include "ui/gdi.h"
-#include "ui/window_base.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -22,6 +22,28 @@ RECT ToRect(const PixelRect& place) { return {place.left, place.top, place.right
 
 }  // namespace
 
+// Measured on a memory DC, which the system gives without asking a window for its region.
+SIZE LabelTextSize(HFONT font, const std::wstring& text, bool wordWrap, int wrapWidth) {
+    win32::MemoryDc dc(nullptr);
+    if (!dc) return {};
+    dc.Select(font);
+    RECT needed{0, 0, wordWrap ? wrapWidth : 0, 0};
+    const UINT format = DT_CALCRECT | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
+    return {text.empty() ? 0 : needed.right, needed.bottom};
+}
+
+void PaintLabelText(HDC dc, RECT box, const std::wstring& text, HFONT font, UINT format, std::optional<COLORREF> fore,
+                    std::optional<COLORREF> back) {
+    const int saved = ::SaveDC(dc);
+    ::SelectObject(dc, font);
+    if (fore) ::SetTextColor(dc, *fore);
+    if (back) ::SetBkColor(dc, *back);
+    else ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextW(dc, text.c_str(), -1, &box, format);
+    ::RestoreDC(dc, saved);
+}
+
 DWORD LabelStyle(const ControlDesign& design) {
     if (design.align == Align::Centre) return SS_CENTER;
     if (design.align == Align::Right) return SS_RIGHT;
@@ -30,7 +52,11 @@ DWORD LabelStyle(const ControlDesign& design) {
 
 // ---- A part with a window of its own
 
-std::wstring WindowPart::Text() const { return WindowText(window_); }
+std::wstring WindowPart::Text() const {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 void WindowPart::SetText(std::wstring_view text) {
     const std::wstring value(text);
@@ -152,13 +178,9 @@ void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
     const ControlDesign& design = *design_;
     const bool opaque = back_ && !design.transparent;
     ::FillRect(dc, &place, opaque ? back_ : containerBack);
-    const int saved = ::SaveDC(dc);
-    ::SelectObject(dc, font_);
-    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
-    if (opaque) ::SetBkColor(dc, ToColourRef(*design.backColour));
-    else ::SetBkMode(dc, TRANSPARENT);
-    ::DrawTextW(dc, text_.c_str(), -1, &place, LabelFormat(LabelStyle(design)));
-    ::RestoreDC(dc, saved);
+    const auto colour = [](const std::optional<Colour>& c) { return c ? std::optional(ToColourRef(*c)) : std::nullopt; };
+    PaintLabelText(dc, place, text_, font_, LabelFormat(LabelStyle(design)), colour(design.foreColour),
+                   opaque ? colour(design.backColour) : std::nullopt);
 }
 
 AccessiblePart DrawnPart::Accessible(int dpi) const {

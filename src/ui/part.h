@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ namespace tolvaro::ui {
 
 // The static control's style for a label's alignment, with a window or drawn.
 DWORD LabelStyle(const ControlDesign& design);
+// The size a label's text needs in its font: one line, or the lines it wraps
+// into within `wrapWidth`; no width for no text.
+SIZE LabelTextSize(HFONT font, const std::wstring& text, bool wordWrap, int wrapWidth);
+// A label's text in `box` as the static control draws it, in `format`: on
+// `back`, or on what is there already when none.
+void PaintLabelText(HDC dc, RECT box, const std::wstring& text, HFONT font, UINT format, std::optional<COLORREF> fore,
+                    std::optional<COLORREF> back);
 
 class Part {
 public:
@@ -173,7 +181,6 @@ public:
     Part& Add(std::unique_ptr<Part> part);
     DrawnPart& AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> part);
     DrawnParts& AddContainer(HWND container, int containerId, const PictureHost& host);
-    void Reserve(std::size_t count) { parts_.reserve(count); }
     Part* Find(int id) const;
     Part* Find(HWND window) const;
     DrawnParts* DrawnIn(HWND container) const;

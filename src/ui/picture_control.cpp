@@ -37,16 +37,8 @@ void PictureControl::Load(std::wstring_view resource) {
 }
 
 LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsPointerMessage(message)) {
-        // A handler may close the window, and this picture with it.
-        const HWND window = hwnd();
-        PictureHost& owner = owner_;
-        if (const auto answer = owner.PointerBefore(window, message, wParam, lParam)) return *answer;
-        if (!::IsWindow(window)) return 0;
-        const LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
-        if (::IsWindow(window)) owner.PointerAfter(window, message, lParam);
-        return result;
-    }
+    // A handler may close the window, and this picture with it: nothing of it is touched after.
+    if (LRESULT result = 0; owner_.ContainerMessage(hwnd(), message, wParam, lParam, result)) return result;
     switch (message) {
         case WM_NCHITTEST:
             if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
@@ -60,22 +52,6 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT: return PaintMessage(message, wParam);
-        // The themed controls inside a picture box ask it for the background behind them.
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT: {
-            LRESULT brush = 0;
-            if (owner_.AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), brush)) return brush;
-            break;
-        }
-        case WM_COMMAND:
-        case WM_NOTIFY:
-            return ::SendMessageW(owner_.CommandWindow(), message, wParam, lParam);
-        case WM_GETOBJECT: {
-            LRESULT result = 0;
-            if (owner_.AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
-            break;
-        }
     }
     return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }

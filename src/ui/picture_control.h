@@ -3,7 +3,6 @@
 // themselves; a picture box holds controls and passes their requests on.
 #include <windows.h>
 
-#include <optional>
 #include <string_view>
 
 #include "platform/win32/unique_handle.h"
@@ -20,21 +19,15 @@ inline bool IsPointerMessage(UINT message) {
 // What a picture asks of the window it stands in.
 class PictureHost {
 public:
-    // The background behind an area: the window's, or a control's own or its container's.
-    virtual HBRUSH BackBrush(HWND area) const = 0;
-    // The colours of a control inside a picture box; false: the system's own.
-    virtual bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const = 0;
     virtual int Dpi() const = 0;
-    // Where the commands and notices of the controls inside a picture box go.
-    virtual HWND CommandWindow() const = 0;
-    // The parts drawn in the area, over its background.
-    virtual void PaintParts(HWND area, HDC dc) const = 0;
-    // WM_GETOBJECT: true, with the result, when the area's drawn parts answer it.
-    virtual bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-    // The pointer over a window of the kit's, before its own handling (an
-    // answer leaves that out), and after it when the window is still there.
-    virtual std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    virtual void PointerAfter(HWND window, UINT message, LPARAM lParam) = 0;
+    // The background behind a container: the window's, or a control's own or its container's.
+    virtual HBRUSH BackBrush(HWND container) const = 0;
+    // The parts drawn in the container, over its background.
+    virtual void PaintParts(HWND container, HDC dc) const = 0;
+    // What the window answers for a container of its own or a picture box in
+    // it: the colours of the controls inside, their commands, screen readers
+    // and the pointer. True, with the result, when it answered.
+    virtual bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 
 protected:
     ~PictureHost() = default;

@@ -7,18 +7,9 @@
 // handle and destroys the window in one place, Destroy.
 #include <windows.h>
 
-#include <string>
-
 #include "ui/window_life.h"
 
 namespace tolvaro::ui {
-
-// What a window shows as its text, for those who read it (screen readers, tests).
-inline std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 template <class T>
 class WindowBase {
