@@ -164,15 +164,7 @@ void DesignedWindow::BuildControls() {
     windowBack_ = BrushFor(design_.backColour);
     movedBeforeMade_.clear();
     BuildDrawnParts(kNoContainer, hwnd());
-    // Created in tab order, so that also the system's own idea of the order
-    // (screen readers, the z-order) follows the design. What a container made
-    // when shown holds waits with it: its container is not there yet. Parts
-    // come with their container.
-    for (const ControlDesign* control : InTabOrder(design_)) {
-        if (control->windowless) continue;
-        HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
-        if (container && !control->madeWhenShown) BuildControl(*control, container);
-    }
+    BuildWindowParts(0);
     // The tooltip window is made after the first show, not before it: the
     // first paint does not need it, and the message comes before any input
     // that could show a tip.
@@ -181,16 +173,24 @@ void DesignedWindow::BuildControls() {
     TOLVARO_MARK(L"text pieces");
 }
 
-// The container and what it holds, at the window's DPI as it is now, then
-// their texts and tips; shown by the caller.
-void DesignedWindow::BuildWhenShown(int id) {
-    const std::size_t before = parts_.InOrder().size();
+// In tab order, so that also the system's own idea of the order (screen
+// readers, the z-order) follows the design. At load (`shown` 0) what a
+// container made when shown holds waits with it; once it is shown, that
+// container and what it holds, at the window's DPI as it is then. Drawn
+// parts come with their container.
+void DesignedWindow::BuildWindowParts(int shown) {
     for (const ControlDesign* control : InTabOrder(design_)) {
         if (control->windowless || parts_.Find(control->id)) continue;
-        if (control->id != id && (control->madeWhenShown || control->container == kNoContainer)) continue;
+        if (control->id != shown && (control->madeWhenShown || (shown && control->container == kNoContainer))) continue;
         HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
         if (container) BuildControl(*control, container);
     }
+}
+
+// Then their texts and tips; shown by the caller.
+void DesignedWindow::BuildWhenShown(int id) {
+    const std::size_t before = parts_.InOrder().size();
+    BuildWindowParts(id);
     FillTextPieces(before);
     // Also when the window's own tooltips are still to come: a tip given twice is updated, not added again.
     AddTooltips(before);
@@ -228,7 +228,7 @@ void DesignedWindow::BuildDrawnParts(int containerId, HWND container) {
     const std::vector<const ControlDesign*> designs = DrawnPartsOf(design_, containerId);
     if (designs.empty()) return;
     const PictureHost& host = *this;
-    DrawnParts& drawn = parts_.AddContainer(container, containerId, host);
+    DrawnParts& drawn = parts_.AddContainer(container, containerId);
     for (const ControlDesign* control : designs) {
         const HFONT font = FontFor(EffectiveFont(design_, *control));
         const HBRUSH back = control->backColour ? BrushFor(*control->backColour) : nullptr;
@@ -313,13 +313,14 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = custom ? custom->Window() : nullptr;
             break;
     }
-    if (hwnd) parts_.Add(std::make_unique<WindowPart>(control, hwnd, exact, back, std::move(picture), custom));
+    const PictureHost& host = *this;
+    if (hwnd) parts_.Add(std::make_unique<WindowPart>(control, host, hwnd, exact, back, std::move(picture), custom));
     return hwnd;
 }
 
 void DesignedWindow::SizeToText(Part& part) {
     const ControlDesign& design = part.Design();
-    part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()), dpi_);
+    part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()));
 }
 
 HWND DesignedWindow::Control(int id) const {
@@ -360,7 +361,7 @@ void DesignedWindow::ShowControl(int id, bool shown) {
 TwipRect DesignedWindow::ControlPlace(int id) const {
     const Part* part = parts_.Find(id);
     if (!part) return {};
-    const RECT place = part->Rect(dpi_);
+    const RECT place = part->Rect();
     const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
     return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
 }
@@ -372,7 +373,7 @@ ExactTwipRect DesignedWindow::ExactControlPlace(int id) const {
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
     if (Part* part = parts_.Find(id)) {
-        part->MoveTo(leftTwips, topTwips, dpi_);
+        part->MoveTo(leftTwips, topTwips);
         return;
     }
     // Not made yet: it will be made there.

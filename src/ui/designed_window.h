@@ -135,6 +135,7 @@ private:
     // Building (designed_window.cpp).
     void BuildControls();
     void BuildControl(const ControlDesign& control, HWND container);
+    void BuildWindowParts(int shown);
     void BuildWhenShown(int id);
     // The container's drawn parts, in the order the design gives, at the window's DPI.
     void BuildDrawnParts(int containerId, HWND container);

@@ -234,7 +234,7 @@ bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window
         const POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (!clicked || !::IsWindow(window)) return true;
         const Part* part = parts_.Find(id);
-        const RECT area = part ? part->PointerArea(dpi_) : RECT{};
+        const RECT area = part ? part->PointerArea() : RECT{};
         if (::PtInRect(&area, client)) Click(id);
         return true;
     }

@@ -66,24 +66,24 @@ void WindowPart::SetText(std::wstring_view text) {
 
 void WindowPart::Show(bool shown) { ::ShowWindow(window_, shown ? SW_SHOW : SW_HIDE); }
 
-RECT WindowPart::Rect(int) const {
+RECT WindowPart::Rect() const {
     RECT place{};
     ::GetWindowRect(window_, &place);
     ::MapWindowPoints(nullptr, ::GetParent(window_), reinterpret_cast<POINT*>(&place), 2);
     return place;
 }
 
-void WindowPart::MoveTo(double leftTwips, double topTwips, int dpi) {
+void WindowPart::MoveTo(double leftTwips, double topTwips) {
     place_.left = leftTwips;
     place_.top = topTwips;
-    ::SetWindowPos(window_, nullptr, TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi), 0, 0,
+    ::SetWindowPos(window_, nullptr, TwipsToPixels(leftTwips, Dpi()), TwipsToPixels(topTwips, Dpi()), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WindowPart::Resize(SIZE size, int dpi) {
+void WindowPart::Resize(SIZE size) {
     ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    place_.width = PixelsToTwips(size.cx, dpi);
-    place_.height = PixelsToTwips(size.cy, dpi);
+    place_.width = PixelsToTwips(size.cx, Dpi());
+    place_.height = PixelsToTwips(size.cy, Dpi());
     RepaintContainerBehind();
 }
 
@@ -93,15 +93,15 @@ void WindowPart::SetPicture(std::wstring_view resource) {
     if (picture_) picture_->Load(resource);
 }
 
-void WindowPart::DpiChanged(int dpi, HFONT font) {
+void WindowPart::DpiChanged(HFONT font) {
     ::SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // Those the window makes itself lay themselves out: told before they are moved.
-    if (custom_) custom_->DpiChanged(dpi);
-    const PixelRect place = ToPixels(place_, dpi);
+    if (custom_) custom_->DpiChanged(Dpi());
+    const PixelRect place = ToPixels(place_, Dpi());
     ::SetWindowPos(window_, nullptr, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT WindowPart::PointerArea(int) const {
+RECT WindowPart::PointerArea() const {
     RECT client{};
     ::GetClientRect(window_, &client);
     return client;
@@ -109,7 +109,7 @@ RECT WindowPart::PointerArea(int) const {
 
 void WindowPart::RepaintContainerBehind() const {
     if (!design_->transparent) return;
-    const RECT place = Rect(0);
+    const RECT place = Rect();
     ::InvalidateRect(::GetParent(window_), &place, TRUE);
 }
 
@@ -117,7 +117,7 @@ void WindowPart::RepaintContainerBehind() const {
 
 DrawnPart::DrawnPart(const ControlDesign& design, HWND container, const PictureHost& host, const ExactTwipRect& place,
                      std::wstring_view text, HFONT font, HBRUSH back, std::unique_ptr<PictureControl> picture)
-    : Part(design, place, back), container_(container), host_(host), font_(font), shown_(design.visible),
+    : Part(design, host, place, back), container_(container), font_(font), shown_(design.visible),
       picture_(std::move(picture)) {
     text_ = text;
     shownText_ = picture_ ? text_ : ShownText(text_);
@@ -136,19 +136,19 @@ void DrawnPart::Show(bool shown) {
     Invalidate();
 }
 
-RECT DrawnPart::Rect(int dpi) const { return ToRect(ToPixels(place_, dpi)); }
+RECT DrawnPart::Rect() const { return ToRect(ToPixels(place_, Dpi())); }
 
-void DrawnPart::MoveTo(double leftTwips, double topTwips, int) {
+void DrawnPart::MoveTo(double leftTwips, double topTwips) {
     Invalidate();  // where it was
     place_.left = leftTwips;
     place_.top = topTwips;
     Invalidate();
 }
 
-void DrawnPart::Resize(SIZE size, int dpi) {
+void DrawnPart::Resize(SIZE size) {
     Invalidate();
-    place_.width = PixelsToTwips(size.cx, dpi);
-    place_.height = PixelsToTwips(size.cy, dpi);
+    place_.width = PixelsToTwips(size.cx, Dpi());
+    place_.height = PixelsToTwips(size.cy, Dpi());
     Invalidate();
 }
 
@@ -158,19 +158,19 @@ void DrawnPart::SetPicture(std::wstring_view resource) {
     Invalidate();
 }
 
-bool DrawnPart::Hit(POINT client, int dpi) const {
-    const RECT place = Rect(dpi);
+bool DrawnPart::Hit(POINT client) const {
+    const RECT place = Rect();
     return shown_ && ::PtInRect(&place, client);
 }
 
 void DrawnPart::Invalidate() const {
     if (!::IsWindowVisible(container_)) return;
-    const RECT place = Rect(host_.Dpi());
+    const RECT place = Rect();
     ::InvalidateRect(container_, &place, TRUE);
 }
 
-void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
-    RECT place = Rect(dpi);
+void DrawnPart::Paint(HDC dc, HBRUSH containerBack) const {
+    const RECT place = Rect();
     if (picture_) {
         picture_->PaintPicture(dc, place, back_ ? back_ : containerBack);
         return;
@@ -183,8 +183,8 @@ void DrawnPart::Paint(HDC dc, int dpi, HBRUSH containerBack) const {
                    opaque ? colour(design.backColour) : std::nullopt);
 }
 
-AccessiblePart DrawnPart::Accessible(int dpi) const {
-    return {shownText_, Rect(dpi), shown_, picture_ ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT};
+AccessiblePart DrawnPart::Accessible() const {
+    return {shownText_, Rect(), shown_, picture_ ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_STATICTEXT};
 }
 
 DrawnPart* DrawnParts::Find(int id) const {
@@ -195,13 +195,13 @@ DrawnPart* DrawnParts::Find(int id) const {
 
 DrawnPart* DrawnParts::At(POINT client) const {
     for (DrawnPart* part : parts_)
-        if (part->Hit(client, host_.Dpi())) return part;
+        if (part->Hit(client)) return part;
     return nullptr;
 }
 
 void DrawnParts::Paint(HDC dc, HBRUSH containerBack) const {
     for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
-        if ((*part)->Shown()) (*part)->Paint(dc, host_.Dpi(), containerBack);
+        if ((*part)->Shown()) (*part)->Paint(dc, containerBack);
 }
 
 // ---- Their owner
@@ -218,8 +218,8 @@ DrawnPart& Parts::AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> par
     return added;
 }
 
-DrawnParts& Parts::AddContainer(HWND container, int containerId, const PictureHost& host) {
-    containers_.push_back(std::make_unique<DrawnParts>(container, containerId, host));
+DrawnParts& Parts::AddContainer(HWND container, int containerId) {
+    containers_.push_back(std::make_unique<DrawnParts>(container, containerId));
     return *containers_.back();
 }
 

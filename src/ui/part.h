@@ -51,24 +51,27 @@ public:
     virtual void SetText(std::wstring_view text) = 0;
     virtual void Show(bool shown) = 0;
     // Where it stands in its container's client area now, in pixels.
-    virtual RECT Rect(int dpi) const = 0;
-    virtual void MoveTo(double leftTwips, double topTwips, int dpi) = 0;
+    virtual RECT Rect() const = 0;
+    virtual void MoveTo(double leftTwips, double topTwips) = 0;
     // A size in pixels at its corner (a label that follows its text).
-    virtual void Resize(SIZE size, int dpi) = 0;
+    virtual void Resize(SIZE size) = 0;
     virtual HFONT Font() const = 0;
     // Loads a bitmap of the resources; nothing for a part that shows none.
     virtual void SetPicture(std::wstring_view resource) = 0;
-    // The window it stands in is now at that DPI: its font, and its place.
-    virtual void DpiChanged(int dpi, HFONT font) = 0;
+    // The window it stands in is now at its new DPI: its font, and its place.
+    virtual void DpiChanged(HFONT font) = 0;
     // Where a release of the pointer on it is a click, in the client area of
     // the window that hears of the pointer over it.
-    virtual RECT PointerArea(int dpi) const = 0;
+    virtual RECT PointerArea() const = 0;
 
 protected:
-    Part(const ControlDesign& design, const ExactTwipRect& place, HBRUSH back)
-        : design_(&design), place_(place), back_(back) {}
+    // `host`: the window it stands in, whose DPI it is drawn at.
+    Part(const ControlDesign& design, const PictureHost& host, const ExactTwipRect& place, HBRUSH back)
+        : design_(&design), host_(host), place_(place), back_(back) {}
+    int Dpi() const { return host_.Dpi(); }
 
     const ControlDesign* design_;
+    const PictureHost& host_;
     ExactTwipRect place_;
     HBRUSH back_;
 };
@@ -76,21 +79,21 @@ protected:
 class WindowPart final : public Part {
 public:
     // A picture's window comes with its PictureControl; a control the window made itself with its CustomControl.
-    WindowPart(const ControlDesign& design, HWND window, const ExactTwipRect& place, HBRUSH back,
-               std::unique_ptr<PictureControl> picture, CustomControl* custom)
-        : Part(design, place, back), window_(window), picture_(std::move(picture)), custom_(custom) {}
+    WindowPart(const ControlDesign& design, const PictureHost& host, HWND window, const ExactTwipRect& place,
+               HBRUSH back, std::unique_ptr<PictureControl> picture, CustomControl* custom)
+        : Part(design, host, place, back), window_(window), picture_(std::move(picture)), custom_(custom) {}
 
     HWND Window() const override { return window_; }
     std::wstring Text() const override;
     void SetText(std::wstring_view text) override;
     void Show(bool shown) override;
-    RECT Rect(int dpi) const override;
-    void MoveTo(double leftTwips, double topTwips, int dpi) override;
-    void Resize(SIZE size, int dpi) override;
+    RECT Rect() const override;
+    void MoveTo(double leftTwips, double topTwips) override;
+    void Resize(SIZE size) override;
     HFONT Font() const override;
     void SetPicture(std::wstring_view resource) override;
-    void DpiChanged(int dpi, HFONT font) override;
-    RECT PointerArea(int dpi) const override;
+    void DpiChanged(HFONT font) override;
+    RECT PointerArea() const override;
 
 private:
     // A transparent label leaves its old text on the container otherwise.
@@ -110,23 +113,23 @@ public:
     std::wstring Text() const override { return text_; }
     void SetText(std::wstring_view text) override;
     void Show(bool shown) override;
-    RECT Rect(int dpi) const override;
-    void MoveTo(double leftTwips, double topTwips, int dpi) override;
-    void Resize(SIZE size, int dpi) override;
+    RECT Rect() const override;
+    void MoveTo(double leftTwips, double topTwips) override;
+    void Resize(SIZE size) override;
     HFONT Font() const override { return font_; }
     void SetPicture(std::wstring_view resource) override;
-    void DpiChanged(int, HFONT font) override { font_ = font; }
-    RECT PointerArea(int dpi) const override { return Rect(dpi); }
+    void DpiChanged(HFONT font) override { font_ = font; }
+    RECT PointerArea() const override { return Rect(); }
 
     // Whether it takes the pointer at that point of its container: only shown.
-    bool Hit(POINT client, int dpi) const;
+    bool Hit(POINT client) const;
     // With the colours the window answers a static control: its own back
     // colour, or, for one that is transparent or has none, `containerBack`.
     // A picture is painted as its window painted itself.
-    void Paint(HDC dc, int dpi, HBRUSH containerBack) const;
+    void Paint(HDC dc, HBRUSH containerBack) const;
     // As a screen reader reads it: a picture by its caption as it stands, a
     // label by what it shows; a graphic or a static text.
-    AccessiblePart Accessible(int dpi) const;
+    AccessiblePart Accessible() const;
     bool Shown() const { return shown_; }
 
 private:
@@ -135,7 +138,6 @@ private:
     void Invalidate() const;
 
     HWND container_;
-    const PictureHost& host_;
     std::wstring text_;
     std::wstring shownText_;  // what a reader hears
     HFONT font_;
@@ -148,8 +150,7 @@ private:
 // windows would; its accessible children in that order.
 class DrawnParts final : public AccessibleParts {
 public:
-    DrawnParts(HWND container, int containerId, const PictureHost& host)
-        : container_(container), containerId_(containerId), host_(host) {}
+    DrawnParts(HWND container, int containerId) : container_(container), containerId_(containerId) {}
 
     int ContainerId() const { return containerId_; }
     void Add(DrawnPart& part) { parts_.push_back(&part); }
@@ -160,14 +161,11 @@ public:
 
     HWND Container() const override { return container_; }
     std::size_t PartCount() const override { return parts_.size(); }
-    AccessiblePart AccessiblePartAt(std::size_t index) const override {
-        return parts_[index]->Accessible(host_.Dpi());
-    }
+    AccessiblePart AccessiblePartAt(std::size_t index) const override { return parts_[index]->Accessible(); }
 
 private:
     HWND container_;
     int containerId_;
-    const PictureHost& host_;
     std::vector<DrawnPart*> parts_;
 };
 
@@ -180,7 +178,7 @@ public:
     const std::vector<std::unique_ptr<Part>>& InOrder() const { return parts_; }
     Part& Add(std::unique_ptr<Part> part);
     DrawnPart& AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> part);
-    DrawnParts& AddContainer(HWND container, int containerId, const PictureHost& host);
+    DrawnParts& AddContainer(HWND container, int containerId);
     Part* Find(int id) const;
     Part* Find(HWND window) const;
     DrawnParts* DrawnIn(HWND container) const;

@@ -106,7 +106,7 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
     const GdiCache::Fonts oldFonts = gdi_.TakeFonts();
     // Parts drawn by their container are repainted with it below.
     for (const auto& part : parts_.InOrder()) {
-        part->DpiChanged(dpi, FontFor(EffectiveFont(design_, part->Design())));
+        part->DpiChanged(FontFor(EffectiveFont(design_, part->Design())));
         if (part->Design().autoSize) SizeToText(*part);
     }
     if (iconGroup_ && !child_) SetWindowIcons(hwnd(), iconGroup_, true);
