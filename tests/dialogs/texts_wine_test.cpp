@@ -19,7 +19,7 @@
 #include "donation_fixture.h"
 #include "main_window/net_tweak_design.h"
 #include "platform/win32/product_identity_win32.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 
 namespace tolvaro::dialogs {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// What the label host (label_host.cpp) and its tests share.
+// What the label host (part_host.cpp) and its tests share.
 #include <windows.h>
 
 namespace label_host {

@@ -12,7 +12,7 @@
 #include "platform/win32/unique_handle.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
-#include "ui/label_host.h"
+#include "ui/part_host.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class AccessibleLabels : public ::testing::Test {
 protected:
     void SetUp() override {
         ::SetCursorPos(0, 0);
-        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\label_host.exe", L"label_host.exe"));
+        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\part_host.exe", L"part_host.exe"));
         top = host.WaitForWindow(label_host::kCaption, 20000);
         ASSERT_TRUE(top);
         area = ::FindWindowExW(top, nullptr, label_host::kAreaClass, nullptr);
@@ -215,8 +215,8 @@ class OverlappingParts : public ::testing::Test {
 protected:
     void SetUp() override {
         ::SetCursorPos(0, 0);
-        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\label_host.exe",
-                               std::wstring(L"label_host.exe ") + label_host::kDesignArgument));
+        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\part_host.exe",
+                               std::wstring(L"part_host.exe ") + label_host::kDesignArgument));
         window = host.WaitForWindow(label_host::kDesignCaption, 20000);
         ASSERT_TRUE(window);
     }

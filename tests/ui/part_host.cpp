@@ -17,7 +17,7 @@
 #include "ui/accessible_parts.h"
 #include "ui/designed_window.h"
 #include "ui/window_registry.h"
-#include "ui/label_host.h"
+#include "ui/part_host.h"
 
 namespace {
 
