@@ -148,7 +148,7 @@ void StatusLineControl::SetShownText(std::wstring_view text) {
 std::wstring StatusLineControl::ShownText() const { return text_; }
 
 void StatusLineControl::SetSubCaption(std::wstring_view text) {
-    SetShownText(ShownTextOf(text));
+    SetShownText(LineOfSubCaption(text));
     NotifyPropertyChanged(L"SubCaption");
 }
 

@@ -120,13 +120,13 @@ DrawnPart::DrawnPart(const ControlDesign& design, HWND container, const PictureH
     : Part(design, host, place, back), container_(container), font_(font), shown_(design.visible),
       picture_(std::move(picture)) {
     text_ = text;
-    shownText_ = picture_ ? text_ : ShownText(text_);
+    shownText_ = picture_ ? text_ : CaptionAsRead(text_);
 }
 
 void DrawnPart::SetText(std::wstring_view text) {
     Invalidate();
     text_ = text;
-    shownText_ = picture_ ? text_ : ShownText(text_);
+    shownText_ = picture_ ? text_ : CaptionAsRead(text_);
     Invalidate();
 }
 

@@ -54,7 +54,7 @@ void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedT
             continue;
         }
         const auto shown = [&](std::wstring_view caption) {
-            return control.windowless && control.kind == ui::ControlKind::Label ? ui::ShownText(caption)
+            return control.windowless && control.kind == ui::ControlKind::Label ? ui::CaptionAsRead(caption)
                                                                                  : std::wstring(caption);
         };
         if (known == loaded.end()) {

@@ -1,6 +1,6 @@
 // A window that draws labels with no window of their own and tells them
 // through PartsAccessibility, for the tests that read them from another
-// process, as a screen reader does. Its area (a container window) holds two
+// process, as a screen reader does. Its container (a container window) holds two
 // labels, the second partly under a button; the window itself one hidden
 // label. Or, with its design argument, a window of the kit with labels that
 // overlap and one hidden, which records what is clicked.
@@ -24,7 +24,7 @@ namespace {
 using tolvaro::ui::AccessiblePart;
 
 struct Drawn {
-    bool inArea;
+    bool inContainer;
     const wchar_t* name;  // as shown: the captions were "&Name:", "Save && E&xit" and "Hidden && gone"
     RECT client;
     bool shown;
@@ -37,17 +37,17 @@ constexpr Drawn kDrawn[] = {
 };
 
 HWND top = nullptr;
-HWND area = nullptr;
+HWND container = nullptr;
 WPARAM throwNext = 0;  // the next answer throws: 1 a bad_alloc, 2 another exception
 
 // The parts of one window, as they stand in kDrawn.
 class Labels final : public tolvaro::ui::AccessibleParts {
 public:
-    explicit Labels(bool inArea) : inArea_(inArea) {
+    explicit Labels(bool inContainer) : inContainer_(inContainer) {
         for (const Drawn& drawn : kDrawn)
-            if (drawn.inArea == inArea) drawn_.push_back(&drawn);
+            if (drawn.inContainer == inContainer) drawn_.push_back(&drawn);
     }
-    HWND Container() const override { return inArea_ ? area : top; }
+    HWND Container() const override { return inContainer_ ? container : top; }
     std::size_t PartCount() const override { return drawn_.size(); }
     AccessiblePart AccessiblePartAt(std::size_t index) const override {
         if (const WPARAM thrown = std::exchange(throwNext, 0); thrown == 1) throw std::bad_alloc();
@@ -57,11 +57,11 @@ public:
     }
 
 private:
-    bool inArea_;
+    bool inContainer_;
     std::vector<const Drawn*> drawn_;
 };
 
-const Labels areaLabels(true);
+const Labels containerLabels(true);
 const Labels topLabels(false);
 tolvaro::ui::PartsAccessibility* accessibility = nullptr;
 
@@ -69,7 +69,7 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
         case WM_GETOBJECT: {
             LRESULT result = 0;
-            if (accessibility && accessibility->Answer(window == area ? areaLabels : topLabels, wParam, lParam, result))
+            if (accessibility && accessibility->Answer(window == container ? containerLabels : topLabels, wParam, lParam, result))
                 return result;
             break;
         }
@@ -78,20 +78,20 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             HDC dc = ::BeginPaint(window, &paint);
             ::SetBkMode(dc, TRANSPARENT);
             for (const Drawn& drawn : kDrawn) {
-                if (!drawn.shown || window != (drawn.inArea ? area : top)) continue;
+                if (!drawn.shown || window != (drawn.inContainer ? container : top)) continue;
                 RECT place = drawn.client;
                 ::DrawTextW(dc, drawn.name, -1, &place, DT_NOPREFIX | DT_SINGLELINE);
             }
             ::EndPaint(window, &paint);
             return 0;
         }
-        case label_host::kDisconnect:
+        case part_host::kDisconnect:
             if (accessibility) accessibility->Disconnect();
             return 0;
-        case label_host::kThrowNext:
+        case part_host::kThrowNext:
             throwNext = wParam == 1 ? 1 : 2;
             return 0;
-        case label_host::kOleaccLoaded:
+        case part_host::kOleaccLoaded:
             return ::GetModuleHandleW(L"oleacc.dll") != nullptr;
         case WM_DESTROY:
             if (window == top) {
@@ -111,19 +111,19 @@ constexpr TwipRect TwipsOf(const RECT& place) {
 }
 
 const ControlDesign kParts[] = {
-    {.name = L"Top", .kind = ControlKind::Label, .id = label_host::kTop, .place = TwipsOf(label_host::kTopPlace),
+    {.name = L"Top", .kind = ControlKind::Label, .id = part_host::kTop, .place = TwipsOf(part_host::kTopPlace),
      .tabIndex = 0, .caption = L"Top", .windowless = true},
-    {.name = L"Under", .kind = ControlKind::Label, .id = label_host::kUnder, .place = TwipsOf(label_host::kUnderPlace),
+    {.name = L"Under", .kind = ControlKind::Label, .id = part_host::kUnder, .place = TwipsOf(part_host::kUnderPlace),
      .tabIndex = 1, .caption = L"Under", .windowless = true},
-    {.name = L"Hidden", .kind = ControlKind::Label, .id = label_host::kHidden,
-     .place = TwipsOf(label_host::kHiddenPlace), .tabIndex = 2, .visible = false, .caption = L"Hidden",
+    {.name = L"Hidden", .kind = ControlKind::Label, .id = part_host::kHidden,
+     .place = TwipsOf(part_host::kHiddenPlace), .tabIndex = 2, .visible = false, .caption = L"Hidden",
      .windowless = true},
 };
 
 const WindowDesign kPartsWindow{
     .name = L"Parts",
     .className = L"TolvaroPartsHost",
-    .designCaption = label_host::kDesignCaption,
+    .designCaption = part_host::kDesignCaption,
     .clientWidth = Twips(300),
     .clientHeight = Twips(200),
     .font = {L"Arial", 8},
@@ -145,7 +145,7 @@ private:
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
-    if (arguments && std::wstring(arguments) == label_host::kDesignArgument) {
+    if (arguments && std::wstring(arguments) == part_host::kDesignArgument) {
         ShowWindowOnce<PartsWindow>();
         return RunMessageLoop();
     }
@@ -156,18 +156,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = label_host::kWindowClass;
+    windowClass.lpszClassName = part_host::kWindowClass;
     if (!::RegisterClassW(&windowClass)) return 1;
-    windowClass.lpszClassName = label_host::kAreaClass;
+    windowClass.lpszClassName = part_host::kContainerClass;
     if (!::RegisterClassW(&windowClass)) return 1;
 
-    top = ::CreateWindowExW(0, label_host::kWindowClass, label_host::kCaption, WS_OVERLAPPEDWINDOW, 200, 150, 420, 340,
+    top = ::CreateWindowExW(0, part_host::kWindowClass, part_host::kCaption, WS_OVERLAPPEDWINDOW, 200, 150, 420, 340,
                             nullptr, nullptr, instance, nullptr);
-    area = ::CreateWindowExW(0, label_host::kAreaClass, L"", WS_CHILD | WS_VISIBLE, 20, 20, 300, 200, top, nullptr,
+    container = ::CreateWindowExW(0, part_host::kContainerClass, L"", WS_CHILD | WS_VISIBLE, 20, 20, 300, 200, top, nullptr,
                              instance, nullptr);
-    if (!top || !area ||
-        !::CreateWindowExW(0, L"BUTTON", label_host::kButton, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 80, 90, 90, 30,
-                           area, nullptr, instance, nullptr))
+    if (!top || !container ||
+        !::CreateWindowExW(0, L"BUTTON", part_host::kButton, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 80, 90, 90, 30,
+                           container, nullptr, instance, nullptr))
         return 1;
     ::ShowWindow(top, SW_SHOWNOACTIVATE);
 

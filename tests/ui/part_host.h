@@ -1,11 +1,11 @@
 #pragma once
-// What the label host (part_host.cpp) and its tests share.
+// What the part host (part_host.cpp) and its tests share.
 #include <windows.h>
 
-namespace label_host {
+namespace part_host {
 
 inline constexpr const wchar_t* kWindowClass = L"TolvaroLabelHost";
-inline constexpr const wchar_t* kAreaClass = L"TolvaroLabelArea";
+inline constexpr const wchar_t* kContainerClass = L"TolvaroPartsContainer";
 inline constexpr const wchar_t* kCaption = L"Drawn labels";
 inline constexpr const wchar_t* kButton = L"Go";
 
@@ -26,9 +26,9 @@ inline constexpr const wchar_t* kDesignCaption = L"Parts";
 inline constexpr int kTop = 11;
 inline constexpr int kUnder = 12;
 inline constexpr int kHidden = 13;
-// Their places in the window's client area, in pixels at 96 DPI.
+// Their places in the window's client container, in pixels at 96 DPI.
 inline constexpr RECT kTopPlace{20, 20, 120, 50};
 inline constexpr RECT kUnderPlace{60, 30, 160, 60};
 inline constexpr RECT kHiddenPlace{20, 100, 120, 130};
 
-}  // namespace label_host
+}  // namespace part_host
