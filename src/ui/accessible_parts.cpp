@@ -410,7 +410,6 @@ private:
 };
 
 PartsAccessibility::PartsAccessibility() = default;
-
 PartsAccessibility::~PartsAccessibility() { Disconnect(); }
 
 bool PartsAccessibility::Answer(const AccessibleParts& parts, WPARAM wParam, LPARAM lParam, LRESULT& result) {

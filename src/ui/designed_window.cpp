@@ -9,6 +9,7 @@
 #include "platform/win32/startup_marks.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/common_controls.h"
+#include "ui/dpi.h"
 #include "ui/message_box_win32.h"
 #include "ui/open_page.h"
 #include "ui/window_registry.h"
@@ -16,14 +17,10 @@
 // The window, its messages and its controls: how they are built from the
 // table, found, and changed.
 namespace tolvaro::ui {
-namespace {
 
 // Posted to itself by a window as it is made: what the first paint does not
 // need (its tooltips, its large icon), once it is shown.
 constexpr UINT kAfterShownMessage = WM_APP + 0x3A1;
-
-}  // namespace
-
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
@@ -218,7 +215,7 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
     // makes itself, take the pointer in their own procedures.
     if (control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton ||
         control.kind == ControlKind::TextBox)
-        Subclass(hwnd, control.id);
+        Subclass(hwnd);
     TOLVARO_MARK(control.name.data());
     // A picture box draws what it holds that has no window.
     if (control.kind == ControlKind::PictureBox) BuildDrawnParts(control.id, hwnd);

@@ -1,11 +1,10 @@
 #pragma once
-// A top-level window built from its design table. It is made at its final
-// size and place, builds its controls at its DPI (and again when the DPI
-// changes, as the window moves to a monitor of another scale), paints the backgrounds and
-// answers the colour requests of its controls (also of those inside picture
-// boxes), keeps its focused control across deactivation, pops up its menus,
-// and handles Enter, Esc and Tab as the toolkit of its design does. A window
-// of the program is one of these: its table plus the handlers below.
+// A top-level window built from its design table, its rows made into parts.
+// It is made at its final size and place, at its DPI (and laid out again when
+// the DPI changes), paints the backgrounds and answers the colour requests of
+// its controls, keeps its focused control across deactivation, pops up its
+// menus, and handles Enter, Esc and Tab as the toolkit of its design does. A
+// window of the program is one of these: its table plus the handlers below.
 #include <windows.h>
 
 #include <memory>
@@ -14,12 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win32/unique_handle.h"
 #include "ui/accessible_parts.h"
 #include "ui/custom_control.h"
 #include "ui/design.h"
-#include "ui/dpi.h"
-#include "ui/gdi.h"
+#include "ui/gdi.h"  // the colours the windows answer
 #include "ui/gdi_cache.h"
 #include "ui/message_box.h"
 #include "ui/part.h"
@@ -48,7 +45,6 @@ public:
     HWND CreateAsChild(HWND parent, int id, const PixelRect& place);
     // Destroys the window, then tells it (OnClosed).
     void Close();
-    const WindowDesign& Design() const { return design_; }
 
     // The control's window: none for a part its container draws, or one not made yet.
     HWND Control(int id) const;
@@ -158,7 +154,7 @@ private:
     // Keys, focus and mouse (keyboard_and_mouse.cpp).
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    void Subclass(HWND control, int id);
+    void Subclass(HWND control);
     // The part under the pointer in `window`: a part it draws, else its own; none for neither.
     Part* PointerPart(HWND window, LPARAM lParam) const;
     // The pointer on a part, in `window` (its own, or its container's).

@@ -38,7 +38,6 @@ bool IsDown(UINT message) {
 struct Subclassed {
     DesignedWindow* window;
     WNDPROC original;
-    int id;
 };
 
 std::unordered_map<HWND, Subclassed>& SubclassedControls() {
@@ -53,8 +52,6 @@ POINT ScreenPoint(HWND control, LPARAM lParam) {
 }
 
 }  // namespace
-
-// ---- Keyboard and focus
 
 bool DesignedWindow::TranslateKeys(const MSG& message) {
     const WPARAM key = message.wParam;
@@ -103,13 +100,11 @@ void DesignedWindow::OnActivate(WORD state) {
     }
 }
 
-void DesignedWindow::RestoreFocus() {
-    if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_);
-}
+void DesignedWindow::RestoreFocus() { if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_); }
 
 // ---- Mouse
 
-void DesignedWindow::Subclass(HWND control, int id) {
+void DesignedWindow::Subclass(HWND control) {
     // Setting the procedure sends the control no message: nothing reaches ControlProc before it is known.
     const auto original =
         reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
@@ -117,7 +112,7 @@ void DesignedWindow::Subclass(HWND control, int id) {
         TOLVARO_LOG_ERROR(L"SetWindowLongPtrW GWLP_WNDPROC", ::GetLastError());
         return;
     }
-    SubclassedControls()[control] = {this, original, id};
+    SubclassedControls()[control] = {this, original};
 }
 
 LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

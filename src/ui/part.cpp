@@ -18,8 +18,6 @@ UINT LabelFormat(DWORD style) {
     }
 }
 
-RECT ToRect(const PixelRect& place) { return {place.left, place.top, place.right, place.bottom}; }
-
 }  // namespace
 
 // Measured on a memory DC, which the system gives without asking a window for its region.
@@ -64,8 +62,6 @@ void WindowPart::SetText(std::wstring_view text) {
     RepaintContainerBehind();
 }
 
-void WindowPart::Show(bool shown) { ::ShowWindow(window_, shown ? SW_SHOW : SW_HIDE); }
-
 RECT WindowPart::Rect() const {
     RECT place{};
     ::GetWindowRect(window_, &place);
@@ -85,12 +81,6 @@ void WindowPart::Resize(SIZE size) {
     place_.width = PixelsToTwips(size.cx, Dpi());
     place_.height = PixelsToTwips(size.cy, Dpi());
     RepaintContainerBehind();
-}
-
-HFONT WindowPart::Font() const { return reinterpret_cast<HFONT>(::SendMessageW(window_, WM_GETFONT, 0, 0)); }
-
-void WindowPart::SetPicture(std::wstring_view resource) {
-    if (picture_) picture_->Load(resource);
 }
 
 void WindowPart::DpiChanged(HFONT font) {
@@ -136,7 +126,10 @@ void DrawnPart::Show(bool shown) {
     Invalidate();
 }
 
-RECT DrawnPart::Rect() const { return ToRect(ToPixels(place_, Dpi())); }
+RECT DrawnPart::Rect() const {
+    const PixelRect place = ToPixels(place_, Dpi());
+    return {place.left, place.top, place.right, place.bottom};
+}
 
 void DrawnPart::MoveTo(double leftTwips, double topTwips) {
     Invalidate();  // where it was
@@ -206,21 +199,11 @@ void DrawnParts::Paint(HDC dc, HBRUSH containerBack) const {
 
 // ---- Their owner
 
-Part& Parts::Add(std::unique_ptr<Part> part) {
-    parts_.push_back(std::move(part));
-    return *parts_.back();
-}
-
 DrawnPart& Parts::AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> part) {
     DrawnPart& added = *part;
     parts_.push_back(std::move(part));
     container.Add(added);
     return added;
-}
-
-DrawnParts& Parts::AddContainer(HWND container, int containerId) {
-    containers_.push_back(std::make_unique<DrawnParts>(container, containerId));
-    return *containers_.back();
 }
 
 Part* Parts::Find(int id) const {
@@ -240,11 +223,6 @@ DrawnParts* Parts::DrawnIn(HWND container) const {
     for (const auto& drawn : containers_)
         if (drawn->Container() == container) return drawn.get();
     return nullptr;
-}
-
-void Parts::Clear() {
-    containers_.clear();
-    parts_.clear();
 }
 
 }  // namespace tolvaro::ui

@@ -34,8 +34,6 @@ void PaintLabelText(HDC dc, RECT box, const std::wstring& text, HFONT font, UINT
 class Part {
 public:
     virtual ~Part() = default;
-    Part(const Part&) = delete;
-    Part& operator=(const Part&) = delete;
 
     const ControlDesign& Design() const { return *design_; }
     int Id() const { return design_->id; }
@@ -86,12 +84,14 @@ public:
     HWND Window() const override { return window_; }
     std::wstring Text() const override;
     void SetText(std::wstring_view text) override;
-    void Show(bool shown) override;
+    void Show(bool shown) override { ::ShowWindow(window_, shown ? SW_SHOW : SW_HIDE); }
     RECT Rect() const override;
     void MoveTo(double leftTwips, double topTwips) override;
     void Resize(SIZE size) override;
-    HFONT Font() const override;
-    void SetPicture(std::wstring_view resource) override;
+    HFONT Font() const override { return reinterpret_cast<HFONT>(::SendMessageW(window_, WM_GETFONT, 0, 0)); }
+    void SetPicture(std::wstring_view resource) override {
+        if (picture_) picture_->Load(resource);
+    }
     void DpiChanged(HFONT font) override;
     RECT PointerArea() const override;
 
@@ -176,13 +176,15 @@ private:
 class Parts {
 public:
     const std::vector<std::unique_ptr<Part>>& InOrder() const { return parts_; }
-    Part& Add(std::unique_ptr<Part> part);
+    void Add(std::unique_ptr<Part> part) { parts_.push_back(std::move(part)); }
     DrawnPart& AddDrawn(DrawnParts& container, std::unique_ptr<DrawnPart> part);
-    DrawnParts& AddContainer(HWND container, int containerId);
+    DrawnParts& AddContainer(HWND container, int containerId) {
+        return *containers_.emplace_back(std::make_unique<DrawnParts>(container, containerId));
+    }
     Part* Find(int id) const;
     Part* Find(HWND window) const;
     DrawnParts* DrawnIn(HWND container) const;
-    void Clear();
+    void Clear() { containers_.clear(), parts_.clear(); }
 
 private:
     std::vector<std::unique_ptr<Part>> parts_;

@@ -5,13 +5,7 @@
 #include "ui/gdi.h"
 
 namespace tolvaro::ui {
-namespace {
-
 constexpr wchar_t kPictureClass[] = L"TolvaroPicture";
-
-}  // namespace
-
-PictureControl::PictureControl(PictureHost& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
 
 HWND PictureControl::Create(HWND container, const PixelRect& place) {
     if (!design_.picture.empty()) Load(design_.picture);

@@ -37,7 +37,7 @@ protected:
 // takes no focus, drawn by its container (no Create).
 class PictureControl : public WindowBase<PictureControl> {
 public:
-    PictureControl(PictureHost& owner, const ControlDesign& design);
+    PictureControl(PictureHost& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
     HWND Create(HWND container, const PixelRect& place);
     void Load(std::wstring_view resource);
     // Its background, bitmap and border in `box` of a DC: its own window's

@@ -2,6 +2,7 @@
 
 #include "platform/win32/startup_marks.h"
 #include "ui/common_controls.h"
+#include "ui/dpi.h"
 #include "ui/window_icons.h"
 
 // The frame, its place on the screen and its DPI.
