@@ -4,9 +4,12 @@
 set -euo pipefail
 # git gives the build its date (the commit's); make runs CMake's build. The
 # fonts are Wine's recommends, named since the tests measure text with them:
-# without the Arial-metric ones (Liberation) labels measure wider.
+# without the Arial-metric ones (Liberation) labels measure wider. osslsigncode
+# signs the release; the tests sign with a throwaway authority openssl makes
+# and read the zip back with unzip.
 packages=(git make cmake g++ python3 googletest g++-mingw-w64-i686-posix mingw-w64-i686-dev
-          wine wine32:i386 wine64 fonts-liberation fonts-wine xvfb xauth x11-utils imagemagick icoutils locales zip tzdata)
+          wine wine32:i386 wine64 fonts-liberation fonts-wine xvfb xauth x11-utils imagemagick icoutils locales zip tzdata
+          osslsigncode openssl unzip)
 # The tests start programs under these user locales; Wine takes the locale from
 # LANG only when glibc has it generated, and quietly falls back to en-US otherwise.
 locales=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8)

@@ -5,9 +5,9 @@
 # tolvaro_wine_env PREFIX [OVERRIDES]: Wine in that prefix (never ~/.wine),
 # 32-bit (a prefix made 64-bit, whose system.reg says so, stays 64-bit; a new
 # one is 64-bit with TOLVARO_WINE_ARCH=win64), quiet unless WINEDEBUG says
-# otherwise (WINEDEBUG=+debugstr shows the program's debug output); no .NET or
-# HTML engine downloads, no menu entries on the host from shortcuts, then
-# OVERRIDES (the rig's fakes).
+# otherwise (on Wine 8 WINEDEBUG=warn+seh shows the program's debug output,
+# +debugstr nothing); no .NET or HTML engine downloads, no menu entries on
+# the host from shortcuts, then OVERRIDES (the rig's fakes).
 tolvaro_wine_env() {
   tolvaro_arch=${TOLVARO_WINE_ARCH:-win32}
   if grep -qs '^#arch=win64' "$1/system.reg"; then tolvaro_arch=win64; fi

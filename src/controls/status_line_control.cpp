@@ -116,10 +116,11 @@ void StatusLineControl::LayoutStatusLine() {
 void StatusLineControl::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(hwnd(), &client);
-    ui::FillSolid(dc, client, ui::ToColourRef(backColor_));
+    ui::FillSolid(dc, client, ui::ToColourRef(backColor_, ui::ColourRole::Back));
 
     // BORDER_L1: a dotted line of the default line colour along the top edge.
-    const win32::UniquePen pen{::CreatePen(PS_DOT, 1, ::GetSysColor(COLOR_WINDOWTEXT))};
+    const win32::UniquePen pen{
+        ::CreatePen(PS_DOT, 1, ui::ToColourRef(ui::kSystemColourFlag | COLOR_WINDOWTEXT, ui::ColourRole::Line))};
     win32::DcSelections selected(dc);
     selected.Select(pen.get());
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
@@ -128,7 +129,8 @@ void StatusLineControl::Paint(HDC dc) {
     ::SetBkMode(dc, oldMode);
     // The label: black text on nothing, so the control's colour shows
     // behind it, on one line, cut at its box as a static control cuts it.
-    ui::PaintLabelText(dc, label_, text_, font_.get(), DT_LEFT | DT_EXPANDTABS, RGB(0, 0, 0), std::nullopt);
+    ui::PaintLabelText(dc, label_, text_, font_.get(), DT_LEFT | DT_EXPANDTABS,
+                       ui::ToColourRef(0x00000000, ui::ColourRole::Text, backColor_), std::nullopt);
 }
 
 void StatusLineControl::RepaintLabel() {

@@ -1,5 +1,7 @@
 #include "ui/designed_window.h"
 
+#include "ui/high_contrast.h"
+
 // Where a background is painted, and the colours the controls are answered with.
 namespace tolvaro::ui {
 
@@ -16,16 +18,38 @@ HBRUSH DesignedWindow::ContainerBrush(int containerId) const {
     return container ? BackBrush(container->Window()) : windowBack_;
 }
 
+Colour DesignedWindow::ContainerColour(int containerId) const {
+    for (const ControlDesign* container = FindControl(design_, containerId); container;
+         container = FindControl(design_, container->container))
+        if (container->backColour) return *container->backColour;
+    return design_.backColour;
+}
+
+// Every brush is made again, none is left behind: the solid ones go with the
+// cache, and the system's own may have been replaced by the system.
+void DesignedWindow::OnColoursChanged(UINT message, WPARAM wParam, LPARAM lParam) {
+    ReadHighContrast();
+    gdi_.ClearBrushes();
+    windowBack_ = BrushFor(design_.backColour, ColourRole::Back);
+    for (const auto& part : parts_.InOrder()) part->SetBack(BackBrushFor(part->Design()));
+    // Only top-level windows hear it from the system: the controls, the
+    // window's own among them, from their window, as the common controls expect.
+    for (const auto& part : parts_.InOrder())
+        if (const HWND window = part->Window()) ::SendMessageW(window, message, wParam, lParam);
+    if (hwnd()) ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
     const Part* part = parts_.Find(control);
     if (!part) return false;
     const ControlDesign& design = part->Design();
-    if (design.foreColour) ::SetTextColor(dc, ToColourRef(*design.foreColour));
+    const Colour behind = TextBehind(design, ContainerColour(design.container));
+    if (const auto text = TextColourRef(design.foreColour, TextRole(design), behind)) ::SetTextColor(dc, *text);
     switch (design.kind) {
         case ControlKind::TextBox: {
             // Locked text boxes keep the window colour, as editable ones do.
             const Colour back = design.backColour.value_or(kWindowColour);
-            ::SetBkColor(dc, ToColourRef(back));
+            ::SetBkColor(dc, ToColourRef(back, ColourRole::Back));
             brush = reinterpret_cast<LRESULT>(part->Back() ? part->Back() : ::GetSysColorBrush(SystemColourIndex(back)));
             return true;
         }
@@ -39,7 +63,7 @@ bool DesignedWindow::AnswerColour(HWND control, HDC dc, LRESULT& brush) const {
         default:
             if (!part->Back()) return false;
     }
-    ::SetBkColor(dc, ToColourRef(*design.backColour));
+    ::SetBkColor(dc, ToColourRef(*design.backColour, BackRole(design)));
     brush = reinterpret_cast<LRESULT>(part->Back());
     return true;
 }

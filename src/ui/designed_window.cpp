@@ -47,6 +47,10 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_ACTIVATE: OnActivate(LOWORD(wParam)); return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case kDpiChangedMessage: OnDpiChanged(wParam, lParam); return 0;
+        case WM_SETTINGCHANGE:
+            if (wParam != SPI_SETHIGHCONTRAST) break;
+            [[fallthrough]];
+        case WM_SYSCOLORCHANGE: OnColoursChanged(message, wParam, lParam); break;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_NCDESTROY: OnNcDestroy(); break;
         default:
@@ -158,7 +162,7 @@ void DesignedWindow::OnNcDestroy() {
 
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
-    windowBack_ = BrushFor(design_.backColour);
+    windowBack_ = BrushFor(design_.backColour, ColourRole::Back);
     movedBeforeMade_.clear();
     BuildDrawnParts(kNoContainer, hwnd());
     BuildWindowParts(0);
@@ -228,7 +232,7 @@ void DesignedWindow::BuildDrawnParts(int containerId, HWND container) {
     DrawnParts& drawn = parts_.AddContainer(container, containerId);
     for (const ControlDesign* control : designs) {
         const HFONT font = FontFor(EffectiveFont(design_, *control));
-        const HBRUSH back = control->backColour ? BrushFor(*control->backColour) : nullptr;
+        const HBRUSH back = BackBrushFor(*control);
         std::unique_ptr<PictureControl> picture;
         if (control->kind != ControlKind::Label) {
             picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), *control);
@@ -271,7 +275,7 @@ void DesignedWindow::Click(int id) {
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
                                    const std::wstring& caption, const ExactTwipRect& exact) {
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
-    const HBRUSH back = control.backColour ? BrushFor(*control.backColour) : nullptr;
+    const HBRUSH back = BackBrushFor(control);
     // Siblings clip each other: where they overlap, the one made first is on top.
     const DWORD shown = (control.visible ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS;
     const auto make = [&](const wchar_t* cls, DWORD exStyle, DWORD style) {
@@ -388,7 +392,8 @@ void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
 }
 
 void DesignedWindow::PaintParts(HWND container, HDC dc) const {
-    if (const DrawnParts* drawn = parts_.DrawnIn(container)) drawn->Paint(dc, ContainerBrush(drawn->ContainerId()));
+    if (const DrawnParts* drawn = parts_.DrawnIn(container))
+        drawn->Paint(dc, ContainerBrush(drawn->ContainerId()), ContainerColour(drawn->ContainerId()));
 }
 
 bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -177,7 +177,17 @@ private:
     bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
     bool EraseBackground(HWND container, HDC dc) const;
     HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
-    HBRUSH BrushFor(Colour colour) { return gdi_.Brush(colour); }
+    HBRUSH BrushFor(Colour colour, ColourRole role) { return gdi_.Brush(colour, role); }
+    // A control's own background brush; null for one that has none.
+    HBRUSH BackBrushFor(const ControlDesign& control) {
+        return control.backColour ? BrushFor(*control.backColour, BackRole(control)) : nullptr;
+    }
+    // The design colour behind what a container holds: its own, else its container's, else the window's.
+    Colour ContainerColour(int containerId) const;
+    // The system's colours or the high-contrast theme changed: the brushes
+    // made again in the colours the mode now gives, the window repainted
+    // whole, with what it holds.
+    void OnColoursChanged(UINT message, WPARAM wParam, LPARAM lParam);
 
     const WindowDesign& design_;
     bool child_ = false;

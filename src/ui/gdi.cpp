@@ -2,6 +2,7 @@
 
 #include "platform/win32/debug_log.h"
 #include "ui/dpi.h"
+#include "ui/high_contrast.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -13,9 +14,18 @@ HBRUSH DcBrush(HDC dc, COLORREF colour, COLORREF& old) {
 
 }  // namespace
 
-COLORREF ToColourRef(Colour colour) {
-    return IsSystemColour(colour) ? ::GetSysColor(SystemColourIndex(colour))
-                                  : static_cast<COLORREF>(colour & 0x00FFFFFFu);
+Colour ScreenColour(Colour colour, ColourRole role, Colour behind) {
+    return ShownColour(role, colour, HighContrastOn(), behind);
+}
+
+COLORREF ToColourRef(Colour colour, ColourRole role, Colour behind) {
+    const Colour shown = ScreenColour(colour, role, behind);
+    return IsSystemColour(shown) ? ::GetSysColor(SystemColourIndex(shown)) : static_cast<COLORREF>(shown & 0x00FFFFFFu);
+}
+
+std::optional<COLORREF> TextColourRef(std::optional<Colour> colour, ColourRole role, Colour behind) {
+    if (!colour && !HighContrastOn()) return std::nullopt;
+    return ToColourRef(colour.value_or(0), role, behind);
 }
 
 win32::UniqueFont CreateFontAt(const FontDesign& font, int dpi) {

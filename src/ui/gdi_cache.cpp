@@ -11,11 +11,12 @@ HFONT GdiCache::Font(const FontDesign& font, int dpi) {
     return fonts_.back().second.get();
 }
 
-HBRUSH GdiCache::Brush(Colour colour) {
+HBRUSH GdiCache::Brush(Colour design, ColourRole role) {
+    const Colour colour = ScreenColour(design, role);
     if (IsSystemColour(colour)) return ::GetSysColorBrush(SystemColourIndex(colour));
     for (const auto& [value, object] : brushes_)
         if (value == colour) return object.get();
-    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(ToColourRef(colour))});
+    brushes_.emplace_back(colour, win32::UniqueBrush{::CreateSolidBrush(static_cast<COLORREF>(colour & 0x00FFFFFFu))});
     return brushes_.back().second.get();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/unique_handle.h"
+#include "ui/colour_roles.h"
 #include "ui/design.h"
 
 namespace tolvaro::ui {
@@ -17,8 +18,11 @@ public:
     // The design's font, made at that DPI when first asked for; all the fonts
     // kept are at one DPI, so they are taken out when it changes.
     HFONT Font(const FontDesign& font, int dpi);
-    // A solid brush of that colour; for a system colour the system's own.
-    HBRUSH Brush(Colour colour);
+    // A solid brush of the colour shown for that design colour in that role
+    // (ScreenColour); for a system colour the system's own.
+    HBRUSH Brush(Colour colour, ColourRole role);
+    // The brushes made so far, gone: the colours they stood for may have changed.
+    void ClearBrushes() { brushes_.clear(); }
     // The fonts made so far, taken out: they live on while the caller keeps them.
     Fonts TakeFonts();
     void Clear();

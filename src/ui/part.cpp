@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "platform/win32/unique_handle.h"
+#include "ui/colour_roles.h"
 #include "ui/gdi.h"
 
 namespace tolvaro::ui {
@@ -162,7 +163,7 @@ void DrawnPart::Invalidate() const {
     ::InvalidateRect(container_, &place, TRUE);
 }
 
-void DrawnPart::Paint(HDC dc, HBRUSH containerBack) const {
+void DrawnPart::Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const {
     const RECT place = Rect();
     if (picture_) {
         picture_->PaintPicture(dc, place, back_ ? back_ : containerBack);
@@ -171,9 +172,9 @@ void DrawnPart::Paint(HDC dc, HBRUSH containerBack) const {
     const ControlDesign& design = *design_;
     const bool opaque = back_ && !design.transparent;
     ::FillRect(dc, &place, opaque ? back_ : containerBack);
-    const auto colour = [](const std::optional<Colour>& c) { return c ? std::optional(ToColourRef(*c)) : std::nullopt; };
-    PaintLabelText(dc, place, text_, font_, LabelFormat(LabelStyle(design)), colour(design.foreColour),
-                   opaque ? colour(design.backColour) : std::nullopt);
+    const auto fore = TextColourRef(design.foreColour, TextRole(design), TextBehind(design, containerColour));
+    const auto back = opaque ? std::optional(ToColourRef(*design.backColour, BackRole(design))) : std::nullopt;
+    PaintLabelText(dc, place, text_, font_, LabelFormat(LabelStyle(design)), fore, back);
 }
 
 AccessiblePart DrawnPart::Accessible() const {
@@ -192,9 +193,9 @@ DrawnPart* DrawnParts::At(POINT client) const {
     return nullptr;
 }
 
-void DrawnParts::Paint(HDC dc, HBRUSH containerBack) const {
+void DrawnParts::Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const {
     for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
-        if ((*part)->Shown()) (*part)->Paint(dc, containerBack);
+        if ((*part)->Shown()) (*part)->Paint(dc, containerBack, containerColour);
 }
 
 // ---- Their owner

@@ -41,6 +41,8 @@ public:
     const ExactTwipRect& Place() const { return place_; }
     // Its own background; null: its kind's default, or its container's.
     HBRUSH Back() const { return back_; }
+    // Made again when the colours change.
+    void SetBack(HBRUSH back) { back_ = back; }
 
     // Its window; none for a part its container draws.
     virtual HWND Window() const { return nullptr; }
@@ -124,9 +126,10 @@ public:
     // Whether it takes the pointer at that point of its container: only shown.
     bool Hit(POINT client) const;
     // With the colours the window answers a static control: its own back
-    // colour, or, for one that is transparent or has none, `containerBack`.
-    // A picture is painted as its window painted itself.
-    void Paint(HDC dc, HBRUSH containerBack) const;
+    // colour, or, for one that is transparent or has none, `containerBack`
+    // (`containerColour` in the design). A picture is painted as its window
+    // painted itself.
+    void Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const;
     // As a screen reader reads it: a picture by its caption as it stands, a
     // label by what it shows; a graphic or a static text.
     AccessiblePart Accessible() const;
@@ -157,7 +160,7 @@ public:
     DrawnPart* Find(int id) const;
     // The shown part under a point of the container, the first made on top.
     DrawnPart* At(POINT client) const;
-    void Paint(HDC dc, HBRUSH containerBack) const;
+    void Paint(HDC dc, HBRUSH containerBack, Colour containerColour) const;
 
     HWND Container() const override { return container_; }
     std::size_t PartCount() const override { return parts_.size(); }

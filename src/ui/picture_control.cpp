@@ -86,8 +86,8 @@ void PictureControl::PaintPicture(HDC dc, const RECT& box, HBRUSH back) const {
         ::RestoreDC(dc, saved);
     }
     if (border) {
-        const COLORREF colour = design_.borderColour ? ToColourRef(*design_.borderColour) : ::GetSysColor(COLOR_WINDOWFRAME);
-        FrameSolid(dc, box, colour);
+        const Colour colour = design_.borderColour.value_or(kSystemColourFlag | COLOR_WINDOWFRAME);
+        FrameSolid(dc, box, ToColourRef(colour, ColourRole::Line));
     }
 }
 

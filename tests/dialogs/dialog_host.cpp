@@ -2,7 +2,8 @@
 // in Tolvaro.exe do, for the tests and the screenshots: the argument
 // ("donation", "credits" or "about", and "terms" to have the About dialog
 // show its terms; "main" for the main window, and "snapshot-timeout=<ms>" for
-// the bound its programmes give ipconfig /all) names the first one; the thread
+// the bound its programmes give ipconfig /all; "contrast" to show them in a
+// dark high-contrast theme, which Wine cannot turn on) names the first one; the thread
 // messages kShowDonation and kShowCredits show one again, as a second click
 // on what opens it would, kChangeDpi tells the windows of a new DPI, and
 // kMeasureStatusLine has the main window's status line painted and measured.
@@ -13,11 +14,13 @@
 #include <cwchar>
 #include <iterator>
 
+#include "dark_palette.h"
 #include "dialog_host.h"
 #include "dialogs/dialogs.h"
 #include "main_window/main_window.h"
 #include "main_window/net_tweak_design.h"
 #include "ui/dpi.h"
+#include "ui/high_contrast.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -118,6 +121,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
     currentDpi = previousDpi = tolvaro::ui::WindowDpi(nullptr);
     MSG message;
     ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    if (std::wcsstr(arguments, L"contrast")) {
+        rig::SetDarkPalette();
+        tolvaro::ui::SetHighContrastSource([] { return true; });
+    }
     if (std::wcsstr(arguments, L"credits")) tolvaro::dialogs::ShowCredits();
     if (std::wcsstr(arguments, L"donation")) tolvaro::dialogs::ShowDonation();
     if (std::wcsstr(arguments, L"about")) tolvaro::dialogs::ShowAbout();

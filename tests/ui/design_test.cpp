@@ -12,6 +12,7 @@
 #include "dialogs/credits_design.h"
 #include "dialogs/donation_design.h"
 #include "main_window/net_tweak_design.h"
+#include "ui/colour_roles.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -103,6 +104,28 @@ TEST_P(EveryDesign, HasUniqueIdsAndMakesEachContainerBeforeWhatItHolds) {
         EXPECT_TRUE(control.page.empty() && control.tooltip.empty() && control.pointer == Pointer::Default) << name;
         EXPECT_FALSE(TakesFocus(control)) << name;
         for (const auto& inside : design.controls) EXPECT_NE(inside.container, control.id) << name;
+    }
+}
+
+// In high contrast every text of every design stands on a background of the
+// theme's, in the text colour the theme pairs with it: so it reads in any theme.
+TEST_P(EveryDesign, ShowsEachTextInTheThemesPairInHighContrast) {
+    const WindowDesign& design = GetParam().design();
+    const auto system = [](int index) { return kSystemColourFlag | static_cast<Colour>(index); };
+    const std::set<std::pair<Colour, Colour>> pairs = {
+        {system(5), system(8)}, {system(15), system(18)}, {system(13), system(14)}};  // window, button, selection
+    const auto containerColour = [&](int id) {
+        for (const ControlDesign* c = FindControl(design, id); c; c = FindControl(design, c->container))
+            if (c->backColour) return *c->backColour;
+        return design.backColour;
+    };
+    for (const auto& control : design.controls) {
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::TextBox) continue;
+        const Colour behind = TextBehind(control, containerColour(control.container));
+        const ColourRole backRole = control.backColour && !control.transparent ? BackRole(control) : ColourRole::Back;
+        const Colour back = ShownColour(backRole, behind, true);
+        const Colour text = ShownColour(TextRole(control), control.foreColour.value_or(0), true, behind);
+        EXPECT_TRUE(pairs.count({back, text})) << std::string(control.name.begin(), control.name.end());
     }
 }
 
