@@ -21,9 +21,8 @@ BannerControl::BannerControl(std::function<void(Press)> pressed)
 // size changes: being shown moves nothing, and the same size gives the same places.
 void BannerControl::OnLoad() { LayoutBanner(); }
 
-bool BannerControl::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
-    if (message == WM_SIZE && (LOWORD(lParam) != laidOut_.cx || HIWORD(lParam) != laidOut_.cy)) LayoutBanner();
-    return false;  // the kit goes on with it
+void BannerControl::OnResized(SIZE client) {
+    if (client.cx != laidOut_.cx || client.cy != laidOut_.cy) LayoutBanner();
 }
 
 // The title and the description are made with their texts, which come from

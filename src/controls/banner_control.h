@@ -21,7 +21,7 @@ public:
     void DpiChanged(int dpi) override { ApplyDpi(dpi, nullptr); }
 
 private:
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnResized(SIZE client) override;
     void OnMouse(int id, ui::MouseEvent event, ui::MouseButton button, POINT screen) override;
     void OnClick(int id) override;
     std::wstring CreationText(const ui::ControlDesign& control) override;

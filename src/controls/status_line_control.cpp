@@ -10,6 +10,7 @@
 #include "ui/common_controls.h"
 #include "ui/dpi.h"
 #include "ui/gdi.h"
+#include "ui/part.h"
 
 namespace tolvaro::controls {
 namespace {
@@ -42,6 +43,8 @@ HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
 }
 
 LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (tooltip_ && message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK)
+        ui::RelayToTooltip(tooltip_.get(), hwnd(), message, wParam, lParam);
     switch (message) {
         case WM_CREATE: OnCreate(); return 0;
         // Shown or resized at the size of its last layout, it would place everything where it is.
@@ -69,24 +72,12 @@ void StatusLineControl::OnCreate() {
     text_ = kDesignText;
     font_ = ui::CreateFontAt(kLabelFont, dpi_);
     // The label sizes itself to its text, on one line, until the first layout.
-    // Measured on a memory DC, which the system gives without asking a window for its region.
-    SIZE extent{};
-    {
-        win32::MemoryDc dc(nullptr);
-        dc.Select(font_.get());
-        ::GetTextExtentPoint32W(dc.get(), text_.c_str(), static_cast<int>(text_.size()), &extent);
-    }
+    const SIZE extent = ui::LabelTextSize(font_.get(), text_, false, 0);
     const int left = ui::TwipsToPixels(kLabelDesignLeft, dpi_), top = ui::TwipsToPixels(kLabelDesignTop, dpi_);
     label_ = {left, top, left + extent.cx, top + LabelHeight()};
 }
 
-int StatusLineControl::LabelHeight() const {
-    win32::MemoryDc dc(nullptr);
-    dc.Select(font_.get());
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc.get(), &metrics);
-    return metrics.tmHeight;
-}
+int StatusLineControl::LabelHeight() const { return ui::LabelTextSize(font_.get(), L"", false, 0).cy; }
 
 void StatusLineControl::DpiChanged(int dpi) {
     if (dpi <= 0 || dpi == dpi_) return;
@@ -135,13 +126,11 @@ void StatusLineControl::Paint(HDC dc) {
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     ::MoveToEx(dc, 0, 0, nullptr);
     ::LineTo(dc, ruleEnd_, 0);
+    ::SetBkMode(dc, oldMode);
     // The label: black text on nothing, so the control's colour shows
     // behind it, on one line, cut at its box as a static control cuts it.
-    selected.Select(font_.get());
-    ::SetTextColor(dc, ui::ToColourRef(0x00000000, ui::ColourRole::Text, backColor_));
-    RECT label = label_;
-    ::DrawTextW(dc, text_.c_str(), -1, &label, DT_LEFT | DT_EXPANDTABS);
-    ::SetBkMode(dc, oldMode);
+    ui::PaintLabelText(dc, label_, text_, font_.get(), DT_LEFT | DT_EXPANDTABS,
+                       ui::ToColourRef(0x00000000, ui::ColourRole::Text, backColor_), std::nullopt);
 }
 
 void StatusLineControl::RepaintLabel() {
@@ -161,7 +150,7 @@ void StatusLineControl::SetShownText(std::wstring_view text) {
 std::wstring StatusLineControl::ShownText() const { return text_; }
 
 void StatusLineControl::SetSubCaption(std::wstring_view text) {
-    SetShownText(ShownTextOf(text));
+    SetShownText(LineOfSubCaption(text));
     NotifyPropertyChanged(L"SubCaption");
 }
 
@@ -179,10 +168,6 @@ void StatusLineControl::ReadProperties(const PropertyBag& design) {
     backColor_ = properties.backColor;
     // Still loading, it is painted whole when shown.
     if (::IsWindowVisible(hwnd())) ::RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE);
-}
-
-void StatusLineControl::WriteProperties(PropertyBag& design) const {
-    WriteStatusLineProperties({ShownText(), backColor_}, design);
 }
 
 void StatusLineControl::NotifyPropertyChanged(const wchar_t* property) {
@@ -231,10 +216,6 @@ void StatusLineControl::SetCopiedTooltip() {
     ui::EnableCommonControls();
     tooltip_.reset(ui::CreateTooltipWindow(hwnd()));
     if (tooltip_) ui::SetToolText(tooltip_.get(), hwnd(), hwnd(), kCopiedTip);
-}
-
-std::wstring StatusLineControl::LabelTooltip() const {
-    return tooltip_ ? ui::ToolText(tooltip_.get(), hwnd(), hwnd()) : std::wstring();
 }
 
 }  // namespace tolvaro::controls

@@ -48,7 +48,6 @@ public:
 
     // The host's saved design: keys "SubCaption" and "BackColor".
     void ReadProperties(const PropertyBag& design);
-    void WriteProperties(PropertyBag& design) const;
 
     // Shows the text exactly as given (the saved design's text).
     void SetShownText(std::wstring_view text);
@@ -59,9 +58,6 @@ public:
     std::wstring SubCaption() const;
     std::uint32_t BackColor() const { return backColor_; }
     void SetBackColor(std::uint32_t colour);
-
-    // The label's tooltip: none until the first double-click.
-    std::wstring LabelTooltip() const;
 
 private:
     friend class ui::WindowBase<StatusLineControl>;

@@ -4,7 +4,7 @@
 
 namespace tolvaro::controls {
 
-std::wstring ShownTextOf(std::wstring_view subCaption) { return L" " + std::wstring(subCaption); }
+std::wstring LineOfSubCaption(std::wstring_view subCaption) { return L" " + std::wstring(subCaption); }
 
 std::wstring SubCaptionOf(std::wstring_view shownText) { return L" " + std::wstring(shownText); }
 

@@ -29,7 +29,7 @@ inline constexpr double kLabelDesignLeft = 120;
 inline constexpr double kLabelDesignTop = 120;
 
 // A written SubCaption shows after one blank.
-std::wstring ShownTextOf(std::wstring_view subCaption);
+std::wstring LineOfSubCaption(std::wstring_view subCaption);
 // Reading SubCaption gives one blank more than the label shows.
 std::wstring SubCaptionOf(std::wstring_view shownText);
 // The clipboard gets the text without the blanks at its two ends.

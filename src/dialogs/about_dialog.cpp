@@ -7,6 +7,7 @@
 #include "dialogs/about_design.h"
 #include "dialogs/dialogs.h"
 #include "platform/text.h"
+#include "platform/win32/debug_log.h"
 #include "platform/win32/door.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/product_identity_win32.h"

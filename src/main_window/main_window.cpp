@@ -111,19 +111,16 @@ private:
 
     // A programme cut off half-way would leave services stopped: a close
     // asked for while one runs waits for its end.
-    bool OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) override {
-        if (message == WM_CLOSE && running_ > 0) {
-            closeRequested_ = true;
-            result = 0;
-            return true;
-        }
-        if (message == WM_DESTROY) closeRequested_ = false;
-        if (message == TaskbarProgress::ButtonCreatedMessage() && message != 0) {
-            taskbar_.OnButtonCreated();
-            result = 0;
-            return true;
-        }
-        return false;
+    bool OnClose() override {
+        closeRequested_ = running_ > 0;
+        return !closeRequested_;
+    }
+    void OnClosed() override { closeRequested_ = false; }
+
+    bool OnRegisteredMessage(UINT message) override {
+        if (message != TaskbarProgress::ButtonCreatedMessage()) return false;
+        taskbar_.OnButtonCreated();
+        return true;
     }
 
     engine::RunReport RunProgramme(int id) {

@@ -5,12 +5,12 @@
 #include <oleauto.h>
 #include <oleidl.h>
 
-#include <new>
 #include <utility>
 #include <vector>
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/system_library.h"
+#include "ui/window_life.h"
 
 namespace tolvaro::ui {
 
@@ -32,18 +32,6 @@ void PastParts(VARIANT& v, long parts) {
     if (v.vt == VT_I4 && v.lVal > CHILDID_SELF) v.lVal += parts;
 }
 
-// Nothing thrown crosses a COM call.
-template <typename Call>
-HRESULT Guarded(Call call) noexcept {
-    try {
-        return call();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_FAIL;
-    }
-}
-
 HRESULT NoText(BSTR* text) {
     if (!text) return E_POINTER;
     *text = nullptr;
@@ -52,23 +40,23 @@ HRESULT NoText(BSTR* text) {
 
 }  // namespace
 
-// The area's client object: the system's own, with the drawn parts as child
+// The container's client object: the system's own, with the drawn parts as child
 // ids 1..n before its own children, which follow from n+1. It lives as long
 // as a client holds it; after Disconnect it answers nothing.
-class AreaAccessible final : public IAccessible, public IOleWindow {
+class ContainerAccessible final : public IAccessible, public IOleWindow {
 public:
-    AreaAccessible(const AccessibleParts& parts, win32::ComPtr<IAccessible> standard)
-        : area_(parts.Area()), source_(&parts), standard_(std::move(standard)) {}
-    AreaAccessible(const AreaAccessible&) = delete;
-    AreaAccessible& operator=(const AreaAccessible&) = delete;
+    ContainerAccessible(const AccessibleParts& parts, win32::ComPtr<IAccessible> standard)
+        : container_(parts.Container()), source_(&parts), standard_(std::move(standard)) {}
+    ContainerAccessible(const ContainerAccessible&) = delete;
+    ContainerAccessible& operator=(const ContainerAccessible&) = delete;
 
     void Disconnect() {
         source_ = nullptr;
         standard_.reset();
     }
 
-    // What cannot allocate needs no guard; every other method answers
-    // through Guarded, so that nothing thrown crosses the call.
+    // Nothing here throws but the parts' own answers, which are guarded
+    // where they are read (PartOnScreen).
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override {
@@ -109,262 +97,210 @@ public:
         return E_NOTIMPL;
     }
 
-    // IOleWindow, by which WindowFromAccessibleObject finds the area.
+    // IOleWindow, by which WindowFromAccessibleObject finds the container.
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) noexcept override {
         if (!window) return E_POINTER;
-        *window = source_ ? area_ : nullptr;
+        *window = source_ ? container_ : nullptr;
         return source_ ? S_OK : E_FAIL;
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) noexcept override { return E_NOTIMPL; }
 
     // IAccessible
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!parent) return E_POINTER;
-            *parent = nullptr;
-            return source_ ? standard_->get_accParent(parent) : E_FAIL;
-        });
+        if (!parent) return E_POINTER;
+        *parent = nullptr;
+        return source_ ? standard_->get_accParent(parent) : E_FAIL;
     }
-
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!count) return E_POINTER;
-            *count = 0;
-            if (!source_) return E_FAIL;
-            *count = static_cast<LONG>(source_->PartCount()) + StandardCount();
-            return S_OK;
-        });
+        if (!count) return E_POINTER;
+        *count = 0;
+        if (!source_) return E_FAIL;
+        *count = static_cast<LONG>(source_->PartCount()) + StandardCount();
+        return S_OK;
     }
-
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!object) return E_POINTER;
-            *object = nullptr;
-            return OnPartOrStandard(
-                child, [](const OnScreen&) { return S_FALSE; },
-                [&](VARIANT id) {
-                    const HRESULT result = standard_->get_accChild(id, object);
-                    if (result == S_OK && *object) return result;
-                    if (*object) std::exchange(*object, nullptr)->Release();
-                    return id.lVal > CHILDID_SELF && EnumeratedChild(id.lVal, object) ? S_OK : result;
-                });
-        });
+        if (!object) return E_POINTER;
+        *object = nullptr;
+        return OnPartOrStandard(
+            child, [](const OnScreen&) { return S_FALSE; },
+            [&](VARIANT id) {
+                const HRESULT result = standard_->get_accChild(id, object);
+                if (result == S_OK && *object) return result;
+                if (*object) std::exchange(*object, nullptr)->Release();
+                return id.lVal > CHILDID_SELF && EnumeratedChild(id.lVal, object) ? S_OK : result;
+            });
     }
-
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!name) return E_POINTER;
-            *name = nullptr;
-            return OnPartOrStandard(
-                child,
-                [&](const OnScreen& part) {
-                    *name = deferred::SysAllocStringLen(part.name.data(), static_cast<UINT>(part.name.size()));
-                    return *name ? S_OK : E_OUTOFMEMORY;
-                },
-                [&](VARIANT id) { return standard_->get_accName(id, name); });
-        });
+        if (!name) return E_POINTER;
+        *name = nullptr;
+        return OnPartOrStandard(
+            child,
+            [&](const OnScreen& part) {
+                *name = deferred::SysAllocStringLen(part.name.data(), static_cast<UINT>(part.name.size()));
+                return *name ? S_OK : E_OUTOFMEMORY;
+            },
+            [&](VARIANT id) { return standard_->get_accName(id, name); });
     }
-
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return TextPartsLack(child, value, &IAccessible::get_accValue);
-        });
+        return TextPartsLack(child, value, &IAccessible::get_accValue);
     }
-
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return TextPartsLack(child, description, &IAccessible::get_accDescription);
-        });
+        return TextPartsLack(child, description, &IAccessible::get_accDescription);
     }
-
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return NumberOrStandard(
-                child, role,
-                [](const OnScreen& part) { return part.role; },
-                &IAccessible::get_accRole);
-        });
+        return NumberOrStandard(child, role, [](const OnScreen& part) { return part.role; }, &IAccessible::get_accRole);
     }
-
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return NumberOrStandard(
-                child, state,
-                [](const OnScreen& part) { return STATE_SYSTEM_READONLY | (part.shown ? 0 : STATE_SYSTEM_INVISIBLE); },
-                &IAccessible::get_accState);
-        });
+        const auto ofPart = [](const OnScreen& part) {
+            return STATE_SYSTEM_READONLY | (part.shown ? 0 : STATE_SYSTEM_INVISIBLE);
+        };
+        return NumberOrStandard(child, state, ofPart, &IAccessible::get_accState);
     }
-
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return TextPartsLack(child, help, &IAccessible::get_accHelp);
-        });
+        return TextPartsLack(child, help, &IAccessible::get_accHelp);
     }
-
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!topic) return E_POINTER;
-            *topic = 0;
-            return OnPartOrStandard(
-                child, [&](const OnScreen&) { return NoText(file); },
-                [&](VARIANT id) { return standard_->get_accHelpTopic(file, id, topic); });
-        });
+        if (!topic) return E_POINTER;
+        *topic = 0;
+        return OnPartOrStandard(
+            child, [&](const OnScreen&) { return NoText(file); },
+            [&](VARIANT id) { return standard_->get_accHelpTopic(file, id, topic); });
     }
-
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return TextPartsLack(child, shortcut, &IAccessible::get_accKeyboardShortcut);
-        });
+        return TextPartsLack(child, shortcut, &IAccessible::get_accKeyboardShortcut);
     }
-
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return TextPartsLack(child, action, &IAccessible::get_accDefaultAction);
-        });
+        return TextPartsLack(child, action, &IAccessible::get_accDefaultAction);
     }
 
     // A part never has the focus or the selection: both are the standard object's.
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return FromStandard(focus, [&] { return standard_->get_accFocus(focus); });
-        });
+        return FromStandard(focus, [&] { return standard_->get_accFocus(focus); });
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return FromStandard(selection, [&] { return standard_->get_accSelection(selection); });
-        });
+        return FromStandard(selection, [&] { return standard_->get_accSelection(selection); });
     }
-
     HRESULT STDMETHODCALLTYPE accSelect(LONG how, VARIANT child) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return OnPartOrStandard(
-                child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
-                [&](VARIANT id) { return standard_->accSelect(how, id); });
-        });
+        return OnPartOrStandard(
+            child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
+            [&](VARIANT id) { return standard_->accSelect(how, id); });
     }
-
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!left || !top || !width || !height) return E_POINTER;
-            *left = *top = *width = *height = 0;
-            return OnPartOrStandard(
-                child,
-                [&](const OnScreen& part) {
-                    *left = part.screen.left;
-                    *top = part.screen.top;
-                    *width = part.screen.right - part.screen.left;
-                    *height = part.screen.bottom - part.screen.top;
-                    return S_OK;
-                },
-                [&](VARIANT id) { return standard_->accLocation(left, top, width, height, id); });
-        });
+        if (!left || !top || !width || !height) return E_POINTER;
+        *left = *top = *width = *height = 0;
+        return OnPartOrStandard(
+            child,
+            [&](const OnScreen& part) {
+                *left = part.screen.left;
+                *top = part.screen.top;
+                *width = part.screen.right - part.screen.left;
+                *height = part.screen.bottom - part.screen.top;
+                return S_OK;
+            },
+            [&](VARIANT id) { return standard_->accLocation(left, top, width, height, id); });
     }
-
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!end) return E_POINTER;
-            end->vt = VT_EMPTY;
-            if (!source_) return E_FAIL;
-            if (start.vt != VT_I4 || start.lVal < CHILDID_SELF) return E_INVALIDARG;
-            const long parts = static_cast<long>(source_->PartCount());
-            const long id = start.lVal;
-            const bool toChild = direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD;
-            if (id == CHILDID_SELF && toChild) {
-                if (direction == NAVDIR_FIRSTCHILD && parts > 0) return Child(*end, 1);
-                const long windows = StandardCount();
-                if (windows == 0) return parts > 0 ? Child(*end, parts) : S_FALSE;
-                return WindowChild(direction, parts, windows, *end);
-            }
-            if (id >= 1 && id <= parts) {
-                if (toChild) return E_INVALIDARG;  // a part holds nothing
-                if (direction == NAVDIR_PREVIOUS) return id > 1 ? Child(*end, id - 1) : S_FALSE;
-                if (direction != NAVDIR_NEXT) return S_FALSE;  // parts are not placed against each other
-                if (id < parts) return Child(*end, id + 1);
-                const long windows = StandardCount();
-                return windows > 0 ? WindowChild(NAVDIR_FIRSTCHILD, parts, windows, *end) : S_FALSE;
-            }
-            if (id == parts + 1 && direction == NAVDIR_PREVIOUS && parts > 0) return Child(*end, parts);
-            VARIANT standardStart;
-            SetId(standardStart, id == CHILDID_SELF ? CHILDID_SELF : id - parts);
-            const HRESULT result = standard_->accNavigate(direction, standardStart, end);
-            if (SUCCEEDED(result)) PastParts(*end, parts);
-            return result;
-        });
+        if (!end) return E_POINTER;
+        end->vt = VT_EMPTY;
+        if (!source_) return E_FAIL;
+        if (start.vt != VT_I4 || start.lVal < CHILDID_SELF) return E_INVALIDARG;
+        const long parts = static_cast<long>(source_->PartCount());
+        const long id = start.lVal;
+        const bool toChild = direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD;
+        if (id == CHILDID_SELF && toChild) {
+            if (direction == NAVDIR_FIRSTCHILD && parts > 0) return Child(*end, 1);
+            const long windows = StandardCount();
+            if (windows == 0) return parts > 0 ? Child(*end, parts) : S_FALSE;
+            return WindowChild(direction, parts, windows, *end);
+        }
+        if (id >= 1 && id <= parts) {
+            if (toChild) return E_INVALIDARG;  // a part holds nothing
+            if (direction == NAVDIR_PREVIOUS) return id > 1 ? Child(*end, id - 1) : S_FALSE;
+            if (direction != NAVDIR_NEXT) return S_FALSE;  // parts are not placed against each other
+            if (id < parts) return Child(*end, id + 1);
+            const long windows = StandardCount();
+            return windows > 0 ? WindowChild(NAVDIR_FIRSTCHILD, parts, windows, *end) : S_FALSE;
+        }
+        if (id == parts + 1 && direction == NAVDIR_PREVIOUS && parts > 0) return Child(*end, parts);
+        VARIANT standardStart;
+        SetId(standardStart, id == CHILDID_SELF ? CHILDID_SELF : id - parts);
+        const HRESULT result = standard_->accNavigate(direction, standardStart, end);
+        if (SUCCEEDED(result)) PastParts(*end, parts);
+        return result;
     }
-
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* at) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            if (!at) return E_POINTER;
-            at->vt = VT_EMPTY;
-            if (!source_) return E_FAIL;
-            const long count = static_cast<long>(source_->PartCount());
-            VARIANT standard;
-            standard.vt = VT_EMPTY;
-            const HRESULT result = standard_->accHitTest(x, y, &standard);
-            // A child window stands above whatever the area draws.
-            const bool window =
-                SUCCEEDED(result) && (standard.vt == VT_DISPATCH || (standard.vt == VT_I4 && standard.lVal != CHILDID_SELF));
-            if (window) {
-                PastParts(standard, count);
-                *at = standard;
-                return result;
+        if (!at) return E_POINTER;
+        at->vt = VT_EMPTY;
+        if (!source_) return E_FAIL;
+        const long count = static_cast<long>(source_->PartCount());
+        VARIANT standard;
+        standard.vt = VT_EMPTY;
+        const HRESULT result = standard_->accHitTest(x, y, &standard);
+        // A child window stands above whatever the container draws.
+        const bool window =
+            SUCCEEDED(result) && (standard.vt == VT_DISPATCH || (standard.vt == VT_I4 && standard.lVal != CHILDID_SELF));
+        if (window) {
+            PastParts(standard, count);
+            *at = standard;
+            return result;
+        }
+        // The first made is drawn last, on top.
+        const POINT point{x, y};
+        for (long i = 0; i < count; ++i) {
+            OnScreen part;
+            if (const HRESULT read = PartOnScreen(i, part); FAILED(read)) {
+                deferred::VariantClear(&standard);
+                return read;
             }
-            // The first made is drawn last, on top.
-            const POINT point{x, y};
-            for (long i = 0; i < count; ++i) {
-                if (const OnScreen part = PartOnScreen(i); part.shown && ::PtInRect(&part.screen, point)) {
-                    deferred::VariantClear(&standard);
-                    SetId(*at, i + 1);
-                    return S_OK;
-                }
+            if (part.shown && ::PtInRect(&part.screen, point)) {
+                deferred::VariantClear(&standard);
+                SetId(*at, i + 1);
+                return S_OK;
             }
-            if (SUCCEEDED(result)) {
-                *at = standard;  // the area, or nothing outside it
-                return result;
-            }
-            SetId(*at, CHILDID_SELF);
-            return S_OK;
-        });
+        }
+        if (SUCCEEDED(result)) {
+            *at = standard;  // the container, or nothing outside it
+            return result;
+        }
+        SetId(*at, CHILDID_SELF);
+        return S_OK;
     }
-
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return OnPartOrStandard(
-                child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
-                [&](VARIANT id) { return standard_->accDoDefaultAction(id); });
-        });
+        return OnPartOrStandard(
+            child, [](const OnScreen&) { return DISP_E_MEMBERNOTFOUND; },
+            [&](VARIANT id) { return standard_->accDoDefaultAction(id); });
     }
-
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return OnPartOrStandard(
-                child, [](const OnScreen&) { return E_NOTIMPL; },
-                [&](VARIANT id) { return standard_->put_accName(id, name); });
-        });
+        return OnPartOrStandard(
+            child, [](const OnScreen&) { return E_NOTIMPL; },
+            [&](VARIANT id) { return standard_->put_accName(id, name); });
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) noexcept override {
-        return Guarded([&]() -> HRESULT {
-            return OnPartOrStandard(
-                child, [](const OnScreen&) { return E_NOTIMPL; },
-                [&](VARIANT id) { return standard_->put_accValue(id, value); });
-        });
+        return OnPartOrStandard(
+            child, [](const OnScreen&) { return E_NOTIMPL; },
+            [&](VARIANT id) { return standard_->put_accValue(id, value); });
     }
 
 private:
-    ~AreaAccessible() = default;
+    ~ContainerAccessible() = default;
 
-    // A part where a reader asks for it: on the screen, and hidden with its area.
+    // A part where a reader asks for it: on the screen, and hidden with its container.
     struct OnScreen {
         std::wstring_view name;
-        RECT screen;
-        bool shown;
-        long role;
+        RECT screen{};
+        bool shown = false;
+        long role = 0;
     };
-    OnScreen PartOnScreen(long index) const {
-        const AccessiblePart part = source_->AccessiblePartAt(static_cast<std::size_t>(index));
+    // The parts' answer is the one call that may throw: nothing thrown crosses the COM call.
+    HRESULT PartOnScreen(long index, OnScreen& onScreen) const noexcept {
+        AccessiblePart part{};
+        if (!Guarded(L"accessible object", WM_GETOBJECT,
+                     [&] { part = source_->AccessiblePartAt(static_cast<std::size_t>(index)); }))
+            return E_FAIL;
         RECT screen = part.client;
-        ::MapWindowPoints(area_, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-        return {part.name, screen, part.shown && ::IsWindowVisible(area_), part.role};
+        ::MapWindowPoints(container_, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        onScreen = {part.name, screen, part.shown && ::IsWindowVisible(container_), part.role};
+        return S_OK;
     }
 
     // A part's answer from `onPart`; anything else is the standard object's,
@@ -374,7 +310,11 @@ private:
         if (!source_) return E_FAIL;
         if (child.vt != VT_I4 || child.lVal < CHILDID_SELF) return E_INVALIDARG;
         const long count = static_cast<long>(source_->PartCount());
-        if (child.lVal >= 1 && child.lVal <= count) return onPart(PartOnScreen(child.lVal - 1));
+        if (child.lVal >= 1 && child.lVal <= count) {
+            OnScreen part;
+            const HRESULT read = PartOnScreen(child.lVal - 1, part);
+            return FAILED(read) ? read : onPart(part);
+        }
         VARIANT id;
         SetId(id, child.lVal == CHILDID_SELF ? CHILDID_SELF : child.lVal - count);
         return onStandard(id);
@@ -422,12 +362,9 @@ private:
         return SUCCEEDED(standard_->get_accChildCount(&count)) && count > 0 ? count : 0;
     }
 
-    static HRESULT Child(VARIANT& end, long id) {
-        SetId(end, id);
-        return S_OK;
-    }
+    static HRESULT Child(VARIANT& end, long id) { return SetId(end, id), S_OK; }
 
-    // The first or last of the area's child windows: as the standard object
+    // The first or last of the container's child windows: as the standard object
     // navigates there, else as it counts them.
     HRESULT WindowChild(LONG direction, long parts, long windows, VARIANT& end) const {
         VARIANT self;
@@ -467,31 +404,30 @@ private:
     }
 
     LONG references_ = 1;
-    HWND area_;
+    HWND container_;
     const AccessibleParts* source_;
     win32::ComPtr<IAccessible> standard_;
 };
 
 PartsAccessibility::PartsAccessibility() = default;
-
 PartsAccessibility::~PartsAccessibility() { Disconnect(); }
 
 bool PartsAccessibility::Answer(const AccessibleParts& parts, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     // The id comes as a DWORD, also where LPARAM is wider.
     if (disconnected_ || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-    const HWND area = parts.Area();
-    AreaAccessible* object = nullptr;
-    for (const Area& known : areas_)
-        if (known.window == area) object = known.object.get();
+    const HWND container = parts.Container();
+    ContainerAccessible* object = nullptr;
+    for (const Container& known : containers_)
+        if (known.window == container) object = known.object.get();
     if (!object) {
         if (parts.PartCount() == 0) return false;
         EnsureApartment();
         win32::ComPtr<IAccessible> standard;
         if (FAILED(TOLVARO_LOG_IF_FAILED(deferred::CreateStdAccessibleObject(
-                area, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(standard.put())))))
+                container, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(standard.put())))))
             return false;
-        areas_.push_back({area, win32::ComPtr<AreaAccessible>(new AreaAccessible(parts, std::move(standard)))});
-        object = areas_.back().object.get();
+        containers_.push_back({container, win32::ComPtr<ContainerAccessible>(new ContainerAccessible(parts, std::move(standard)))});
+        object = containers_.back().object.get();
     }
     const LRESULT answer = deferred::LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
     if (FAILED(TOLVARO_LOG_IF_FAILED(static_cast<HRESULT>(answer)))) return false;
@@ -501,12 +437,12 @@ bool PartsAccessibility::Answer(const AccessibleParts& parts, WPARAM wParam, LPA
 
 void PartsAccessibility::Disconnect() {
     disconnected_ = true;
-    for (Area& area : areas_) {
-        area.object->Disconnect();
+    for (Container& known : containers_) {
+        known.object->Disconnect();
         // Proxies in readers' processes now fail instead of calling in.
-        TOLVARO_LOG_IF_FAILED(deferred::CoDisconnectObject(static_cast<IAccessible*>(area.object.get()), 0));
+        TOLVARO_LOG_IF_FAILED(deferred::CoDisconnectObject(static_cast<IAccessible*>(known.object.get()), 0));
     }
-    areas_.clear();
+    containers_.clear();
 }
 
 }  // namespace tolvaro::ui

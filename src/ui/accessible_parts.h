@@ -17,16 +17,16 @@ namespace tolvaro::ui {
 // One part as a screen reader reads it.
 struct AccessiblePart {
     std::wstring_view name;  // as shown: a single '&' (mnemonic prefix) removed, "&&" read as "&"
-    RECT client;             // where it stands in the area's client area
+    RECT client;             // where it stands in the container's client area
     bool shown;              // false: reported with STATE_SYSTEM_INVISIBLE
     long role;               // ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_GRAPHIC
 };
 
-// The parts an area draws, as they are now, in the order they were made
+// The parts a container draws, as they are now, in the order they were made
 // (their child ids 1..n). Read at each question, nothing copied.
 class AccessibleParts {
 public:
-    virtual HWND Area() const = 0;
+    virtual HWND Container() const = 0;
     virtual std::size_t PartCount() const = 0;
     virtual AccessiblePart AccessiblePartAt(std::size_t index) const = 0;
 
@@ -34,9 +34,9 @@ protected:
     ~AccessibleParts() = default;
 };
 
-class AreaAccessible;
+class ContainerAccessible;
 
-// One per window: answers WM_GETOBJECT for each of its areas that draws parts.
+// One per window: answers WM_GETOBJECT for each of its containers that draw parts.
 class PartsAccessibility {
 public:
     PartsAccessibility();
@@ -46,20 +46,20 @@ public:
     // (E_FAIL, or RPC_E_DISCONNECTED through a proxy), never touch the parts.
     ~PartsAccessibility();
 
-    // WM_GETOBJECT sent to the parts' area: true, with the LRESULT to return,
-    // when answered (OBJID_CLIENT of an area with parts only); false lets
+    // WM_GETOBJECT sent to the parts' container: true, with the LRESULT to return,
+    // when answered (OBJID_CLIENT of a container with parts only); false lets
     // DefWindowProc answer. The parts outlive the answer until Disconnect.
     bool Answer(const AccessibleParts& parts, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // As the window is destroyed; nothing is answered from then on.
     void Disconnect();
 
 private:
-    struct Area {
+    struct Container {
         HWND window;
-        win32::ComPtr<AreaAccessible> object;
+        win32::ComPtr<ContainerAccessible> object;
     };
 
-    std::vector<Area> areas_;
+    std::vector<Container> containers_;
     bool disconnected_ = false;
 };
 

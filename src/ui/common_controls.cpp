@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <iterator>
 
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
@@ -39,17 +38,18 @@ void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text) {
     TOOLINFOW info = ToolOf(owner, tool);
     TOOLINFOW known = info;
     const bool added = ::SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known)) != FALSE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND;
     info.lpszText = tip.data();
     ::SendMessageW(tooltip, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-std::wstring ToolText(HWND tooltip, HWND owner, HWND tool) {
-    wchar_t text[80] = {};
-    TOOLINFOW info = ToolOf(owner, tool);
-    info.lpszText = text;
-    ::SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
-    return text;
+void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG relayed{};
+    relayed.hwnd = tool;
+    relayed.message = message;
+    relayed.wParam = wParam;
+    relayed.lParam = lParam;
+    ::SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 }  // namespace tolvaro::ui

@@ -18,7 +18,8 @@ HWND CreateTooltipWindow(HWND owner);
 // The tooltip shows `text` for the child `tool` of `owner`: added on first
 // use, its text changed after that.
 void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
-// What it shows for that tool; empty when nothing.
-std::wstring ToolText(HWND tooltip, HWND owner, HWND tool);
+// The pointer's message to the tool, told to the tooltip (which subclasses
+// nothing: the tool's window relays its own messages).
+void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace tolvaro::ui

@@ -88,7 +88,7 @@ const ControlDesign* DefaultButton(const WindowDesign& window) {
     return nullptr;
 }
 
-std::wstring ShownText(std::wstring_view caption) {
+std::wstring CaptionAsRead(std::wstring_view caption) {
     std::wstring shown;
     shown.reserve(caption.size());
     for (std::size_t i = 0; i < caption.size(); ++i) {

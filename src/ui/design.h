@@ -184,7 +184,7 @@ bool TakesFocus(const ControlDesign& control);
 const ControlDesign* DefaultButton(const WindowDesign& window);
 // What a label shows of its caption, as screen readers read it: a single "&"
 // marks the access key and is not shown, "&&" shows one "&".
-std::wstring ShownText(std::wstring_view caption);
+std::wstring CaptionAsRead(std::wstring_view caption);
 // Whether the control and every container round it are visible as designed.
 bool ShownByDesign(const WindowDesign& window, const ControlDesign& control);
 // The control that holds the focus when the window opens: the first in tab

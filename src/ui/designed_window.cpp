@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "platform/win32/debug_log.h"
+#include "platform/win32/product_identity_win32.h"
 #include "platform/win32/startup_marks.h"
 #include "platform/win32/unique_handle.h"
+#include "ui/common_controls.h"
+#include "ui/dpi.h"
 #include "ui/message_box_win32.h"
 #include "ui/open_page.h"
 #include "ui/window_registry.h"
@@ -14,14 +17,10 @@
 // The window, its messages and its controls: how they are built from the
 // table, found, and changed.
 namespace tolvaro::ui {
-namespace {
 
 // Posted to itself by a window as it is made: what the first paint does not
 // need (its tooltips, its large icon), once it is shown.
 constexpr UINT kAfterShownMessage = WM_APP + 0x3A1;
-
-}  // namespace
-
 
 DesignedWindow::DesignedWindow(const WindowDesign& design) : design_(design) {}
 
@@ -30,30 +29,18 @@ DesignedWindow::~DesignedWindow() { Destroy(); }
 
 LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (OnMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_CREATE: OnCreate(); return 0;
+        case WM_CLOSE:
+            if (OnClose()) Close();
+            return 0;
+        case WM_SIZE: OnResized({LOWORD(lParam), HIWORD(lParam)}); break;
         case kAfterShownMessage: OnAfterShown(); return 0;
         case WM_ERASEBKGND:
             if (EraseBackground(hwnd(), reinterpret_cast<HDC>(wParam))) return 1;
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT:
-            if (controls_.PartsIn(hwnd())) return PaintMessage(message, wParam);
-            break;
-        case WM_GETOBJECT:
-            if (AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
-            break;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-            if (PartMouse(hwnd(), message, lParam)) return 0;
-            break;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT:
-            if (AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), result)) return result;
+            if (parts_.DrawnIn(hwnd())) return PaintMessage(message, wParam);
             break;
         case WM_COMMAND: return OnCommand(wParam, lParam);
         case DM_GETDEFID: return OnGetDefId();
@@ -66,11 +53,46 @@ LRESULT DesignedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_SYSCOLORCHANGE: OnColoursChanged(message, wParam, lParam); break;
         case WM_DESTROY: OnDestroy(); return 0;
         case WM_NCDESTROY: OnNcDestroy(); break;
+        default:
+            if (message >= 0xC000 && message <= 0xFFFF && OnRegisteredMessage(message)) return 0;
+            if (ContainerMessage(hwnd(), message, wParam, lParam, result)) return result;
     }
     return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
-void DesignedWindow::OnCreate() {
+// The window itself and its picture boxes hold controls and drawn parts alike.
+bool DesignedWindow::ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        // The themed controls inside ask their container for the background behind them.
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT: return AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), result);
+        case WM_GETOBJECT: return AnswerAccessible(container, wParam, lParam, result);
+        // Those of the controls inside a picture box go to the window.
+        case WM_COMMAND:
+        case WM_NOTIFY:
+            if (container == hwnd()) return false;
+            result = ::SendMessageW(hwnd(), message, wParam, lParam);
+            return true;
+    }
+    if (!IsPointerMessage(message)) return false;
+    if (const auto answer = PointerBefore(container, message, wParam, lParam)) {
+        result = *answer;
+        return true;
+    }
+    // A handler may have closed the window, and the container with it.
+    result = ::IsWindow(container) ? ::DefWindowProcW(container, message, wParam, lParam) : 0;
+    if (::IsWindow(container)) PointerAfter(container, message, lParam);
+    return true;
+}
+
+void DesignedWindow::Close() {
+    if (!hwnd()) return;
+    Destroy();
+    OnClosed();
+}
+
+void DesignedWindow::Load() {
     dpi_ = WindowDpi(hwnd());
     if (child_) {
         BuildControls();  // its host places and sizes it
@@ -102,8 +124,8 @@ void DesignedWindow::OnAfterShown() {
 // Only clicks of controls: Enter and Esc arrive here as IDOK and IDCANCEL with no control.
 LRESULT DesignedWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED && lParam) {
-        const BuiltControl* built = controls_.Find(reinterpret_cast<HWND>(lParam));
-        if (built && !built->design->mouseOnly) Click(built->design->id);
+        const Part* part = parts_.Find(reinterpret_cast<HWND>(lParam));
+        if (part && !part->Design().mouseOnly) Click(part->Id());
     }
     return 0;
 }
@@ -125,7 +147,7 @@ void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
     tooltip_ = nullptr;
     pressed_ = 0;
-    mousePart_ = 0;
+    captured_ = 0;
     if (!child_) WindowClosed(*this);
 }
 
@@ -134,25 +156,16 @@ void DesignedWindow::OnDestroy() {
 void DesignedWindow::OnNcDestroy() {
     if (accessibility_) accessibility_->Disconnect();
     accessibility_.reset();
-    controls_.Clear();
+    parts_.Clear();
     gdi_.Clear();
 }
 
 void DesignedWindow::BuildControls() {
     // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
     windowBack_ = BrushFor(design_.backColour, ColourRole::Back);
-    controls_.Reserve(design_.controls.size());
     movedBeforeMade_.clear();
-    BuildParts(kNoContainer, hwnd());
-    // Created in tab order, so that also the system's own idea of the order
-    // (screen readers, the z-order) follows the design. What a container made
-    // when shown holds waits with it: its container is not there yet. Parts
-    // come with their container.
-    for (const ControlDesign* control : InTabOrder(design_)) {
-        if (control->windowless) continue;
-        HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
-        if (container && !control->madeWhenShown) BuildControl(*control, container);
-    }
+    BuildDrawnParts(kNoContainer, hwnd());
+    BuildWindowParts(0);
     // The tooltip window is made after the first show, not before it: the
     // first paint does not need it, and the message comes before any input
     // that could show a tip.
@@ -161,16 +174,24 @@ void DesignedWindow::BuildControls() {
     TOLVARO_MARK(L"text pieces");
 }
 
-// The container and what it holds, at the window's DPI as it is now, then
-// their texts and tips; shown by the caller.
-void DesignedWindow::BuildWhenShown(int id) {
-    const std::size_t before = controls_.Windows().size();
+// In tab order, so that also the system's own idea of the order (screen
+// readers, the z-order) follows the design. At load (`shown` 0) what a
+// container made when shown holds waits with it; once it is shown, that
+// container and what it holds, at the window's DPI as it is then. Drawn
+// parts come with their container.
+void DesignedWindow::BuildWindowParts(int shown) {
     for (const ControlDesign* control : InTabOrder(design_)) {
-        if (control->windowless || controls_.Has(control->id)) continue;
-        if (control->id != id && (control->madeWhenShown || control->container == kNoContainer)) continue;
+        if (control->windowless || parts_.Find(control->id)) continue;
+        if (control->id != shown && (control->madeWhenShown || (shown && control->container == kNoContainer))) continue;
         HWND container = control->container == kNoContainer ? hwnd() : Control(control->container);
         if (container) BuildControl(*control, container);
     }
+}
+
+// Then their texts and tips; shown by the caller.
+void DesignedWindow::BuildWhenShown(int id) {
+    const std::size_t before = parts_.InOrder().size();
+    BuildWindowParts(id);
     FillTextPieces(before);
     // Also when the window's own tooltips are still to come: a tip given twice is updated, not added again.
     AddTooltips(before);
@@ -184,36 +205,57 @@ void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) 
     const std::wstring caption = CreationText(control);
     const HFONT font = FontFor(EffectiveFont(design_, control));
     // A label that sizes itself is made at the size of its text: no move after.
-    SIZE measured{};
     if (control.autoSize) {
-        measured = TextSize(control, caption, font, place.Width());
+        const SIZE measured = LabelTextSize(font, caption, control.wordWrap, place.Width());
         place.right = place.left + measured.cx;
         place.bottom = place.top + measured.cy;
+        exact.width = PixelsToTwips(measured.cx, dpi_);
+        exact.height = PixelsToTwips(measured.cy, dpi_);
     }
-    HWND hwnd = CreateControl(control, container, place, caption);
+    HWND hwnd = CreateControl(control, container, place, caption, exact);
     if (!hwnd) return;
-    BuiltControl& built = controls_.Windows().back();
-    built.place = exact;
-    if (control.autoSize) {
-        built.place.width = PixelsToTwips(measured.cx, dpi_);
-        built.place.height = PixelsToTwips(measured.cy, dpi_);
-    }
     ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.kind != ControlKind::Custom) Subclass(hwnd, control.id);
+    // The system's controls: the kit's own windows, and those the window
+    // makes itself, take the pointer in their own procedures.
+    if (control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton ||
+        control.kind == ControlKind::TextBox)
+        Subclass(hwnd);
     TOLVARO_MARK(control.name.data());
     // A picture box draws what it holds that has no window.
-    if (control.kind == ControlKind::PictureBox) BuildParts(control.id, hwnd);
+    if (control.kind == ControlKind::PictureBox) BuildDrawnParts(control.id, hwnd);
+}
+
+void DesignedWindow::BuildDrawnParts(int containerId, HWND container) {
+    const std::vector<const ControlDesign*> designs = DrawnPartsOf(design_, containerId);
+    if (designs.empty()) return;
+    const PictureHost& host = *this;
+    DrawnParts& drawn = parts_.AddContainer(container, containerId);
+    for (const ControlDesign* control : designs) {
+        const HFONT font = FontFor(EffectiveFont(design_, *control));
+        const HBRUSH back = BackBrushFor(*control);
+        std::unique_ptr<PictureControl> picture;
+        if (control->kind != ControlKind::Label) {
+            picture = std::make_unique<PictureControl>(static_cast<PictureHost&>(*this), *control);
+            if (!control->picture.empty()) picture->Load(control->picture);
+        }
+        DrawnPart& part = parts_.AddDrawn(drawn, std::make_unique<DrawnPart>(*control, container, host,
+                                                                            ToExact(control->place), CreationText(*control),
+                                                                            font, back, std::move(picture)));
+        // A label that sizes itself takes the size of its text at once.
+        if (control->autoSize) SizeToText(part);
+        TOLVARO_MARK(control->name.data());
+    }
 }
 
 // The pieces one after another at the caret, in one go: the text box lays
 // its lines out once, not once a piece, for the same text and caret.
 void DesignedWindow::FillTextPieces(std::size_t first) {
-    for (std::size_t i = first; i < controls_.Windows().size(); ++i) {
-        const BuiltControl& built = controls_.Windows()[i];
-        if (!built.design->pieces) continue;
+    for (std::size_t i = first; i < parts_.InOrder().size(); ++i) {
+        const ControlDesign& design = parts_.InOrder()[i]->Design();
+        if (!design.pieces) continue;
         std::wstring text;
-        for (const std::wstring& piece : built.design->pieces()) text += piece;
-        InsertAtCaret(built.design->id, text);
+        for (const std::wstring& piece : design.pieces()) text += piece;
+        InsertAtCaret(design.id, text);
     }
 }
 
@@ -231,7 +273,7 @@ void DesignedWindow::Click(int id) {
 }
 
 HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
-                                   const std::wstring& caption) {
+                                   const std::wstring& caption, const ExactTwipRect& exact) {
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
     const HBRUSH back = BackBrushFor(control);
     // Siblings clip each other: where they overlap, the one made first is on top.
@@ -272,64 +314,31 @@ HWND DesignedWindow::CreateControl(const ControlDesign& control, HWND container,
             hwnd = custom ? custom->Window() : nullptr;
             break;
     }
-    if (hwnd) controls_.Add({&control, hwnd, back, ToExact(control.place), std::move(picture), custom});
+    const PictureHost& host = *this;
+    if (hwnd) parts_.Add(std::make_unique<WindowPart>(control, host, hwnd, exact, back, std::move(picture), custom));
     return hwnd;
 }
 
-// The size a label's text needs in its font: one line, or the lines it
-// wraps into within `wrapWidth`; no width for no text. Measured on a memory
-// DC, which the system gives without asking the window for its region.
-SIZE DesignedWindow::TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth) {
-    win32::MemoryDc dc(nullptr);
-    if (!dc) return {};
-    dc.Select(font);
-    RECT needed{0, 0, design.wordWrap ? wrapWidth : 0, 0};
-    const UINT format = DT_CALCRECT | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    ::DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &needed, format);
-    return {text.empty() ? 0 : needed.right, needed.bottom};
-}
-
-void DesignedWindow::SizeToText(BuiltControl& built) {
-    const HWND hwnd = built.hwnd;
-    const SIZE size = TextSize(*built.design, WindowText(hwnd),
-                               reinterpret_cast<HFONT>(::SendMessageW(hwnd, WM_GETFONT, 0, 0)),
-                               ToPixels(built.place, dpi_).Width());
-    ::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    built.place.width = PixelsToTwips(size.cx, dpi_);
-    built.place.height = PixelsToTwips(size.cy, dpi_);
+void DesignedWindow::SizeToText(Part& part) {
+    const ControlDesign& design = part.Design();
+    part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()));
 }
 
 HWND DesignedWindow::Control(int id) const {
-    const BuiltControl* built = controls_.FindId(id);
-    return built ? built->hwnd : nullptr;
+    const Part* part = parts_.Find(id);
+    return part ? part->Window() : nullptr;
 }
 
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        part->Invalidate(dpi_);
-        part->SetText(std::wstring(text));
-        if (part->Design().autoSize) SizeToText(*part);
-        part->Invalidate(dpi_);
-        return;
-    }
-    BuiltControl* built = controls_.FindId(id);
-    if (!built) return;
-    const std::wstring value(text);
-    ::SetWindowTextW(built->hwnd, value.c_str());
-    if (built->design->autoSize) SizeToText(*built);
-    // A transparent label leaves its old text on the container otherwise.
-    if (built->design->transparent) {
-        RECT place;
-        ::GetWindowRect(built->hwnd, &place);
-        ::MapWindowPoints(nullptr, ::GetParent(built->hwnd), reinterpret_cast<POINT*>(&place), 2);
-        ::InvalidateRect(::GetParent(built->hwnd), &place, TRUE);
-    }
+    Part* part = parts_.Find(id);
+    if (!part) return;
+    part->SetText(text);
+    if (part->Design().autoSize) SizeToText(*part);
 }
 
 std::wstring DesignedWindow::ControlText(int id) const {
-    if (const DrawnPart* part = controls_.Part(id)) return part->Text();
-    const HWND control = Control(id);
-    return control ? WindowText(control) : std::wstring();
+    const Part* part = parts_.Find(id);
+    return part ? part->Text() : std::wstring();
 }
 
 void DesignedWindow::InsertAtCaret(int id, std::wstring_view text) {
@@ -345,71 +354,66 @@ void DesignedWindow::SetCaption(std::wstring_view caption) {
 }
 
 void DesignedWindow::ShowControl(int id, bool shown) {
-    if (shown && !controls_.Has(id) && hwnd())
+    if (shown && !parts_.Find(id) && hwnd())
         if (const ControlDesign* design = FindControl(design_, id); design && design->madeWhenShown) BuildWhenShown(id);
-    if (DrawnPart* part = controls_.Part(id)) {
-        if (part->Shown() == shown) return;
-        part->SetShown(shown);
-        part->Invalidate(dpi_);
-        return;
-    }
-    if (const HWND control = Control(id)) ::ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+    if (Part* part = parts_.Find(id)) part->Show(shown);
 }
 
 TwipRect DesignedWindow::ControlPlace(int id) const {
-    RECT place{};
-    if (const DrawnPart* part = controls_.Part(id)) {
-        place = part->Rect(dpi_);
-    } else if (const HWND control = Control(id)) {
-        ::GetWindowRect(control, &place);
-        ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    } else {
-        return {};
-    }
+    const Part* part = parts_.Find(id);
+    if (!part) return {};
+    const RECT place = part->Rect();
     const auto twips = [this](int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels, dpi_))); };
     return {twips(place.left), twips(place.top), twips(place.right - place.left), twips(place.bottom - place.top)};
 }
 
 ExactTwipRect DesignedWindow::ExactControlPlace(int id) const {
-    if (const DrawnPart* part = controls_.Part(id)) return part->Place();
-    const BuiltControl* built = controls_.FindId(id);
-    return built ? built->place : ExactTwipRect{};
+    const Part* part = parts_.Find(id);
+    return part ? part->Place() : ExactTwipRect{};
 }
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        part->Invalidate(dpi_);  // where it was
-        part->SetPlace({leftTwips, topTwips, part->Place().width, part->Place().height});
-        part->Invalidate(dpi_);
+    if (Part* part = parts_.Find(id)) {
+        part->MoveTo(leftTwips, topTwips);
         return;
     }
-    BuiltControl* built = controls_.FindId(id);
-    if (!built) {
-        // Not made yet: it will be made there.
-        const ControlDesign* design = FindControl(design_, id);
-        if (!design || !design->madeWhenShown) return;
-        ExactTwipRect place = ToExact(design->place);
-        place.left = leftTwips;
-        place.top = topTwips;
-        std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
-        movedBeforeMade_.emplace_back(id, place);
-        return;
-    }
-    built->place.left = leftTwips;
-    built->place.top = topTwips;
-    ::SetWindowPos(built->hwnd, nullptr, TwipsToPixels(leftTwips, dpi_), TwipsToPixels(topTwips, dpi_), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Not made yet: it will be made there.
+    const ControlDesign* design = FindControl(design_, id);
+    if (!design || !design->madeWhenShown) return;
+    ExactTwipRect place = ToExact(design->place);
+    place.left = leftTwips;
+    place.top = topTwips;
+    std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
+    movedBeforeMade_.emplace_back(id, place);
 }
 
 void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    if (DrawnPart* part = controls_.Part(id)) {
-        if (!part->Picture()) return;
-        part->Picture()->Load(resource);
-        part->Invalidate(dpi_);
-        return;
-    }
-    const BuiltControl* built = controls_.FindId(id);
-    if (built && built->picture) built->picture->Load(resource);
+    if (Part* part = parts_.Find(id)) part->SetPicture(resource);
+}
+
+void DesignedWindow::PaintParts(HWND container, HDC dc) const {
+    if (const DrawnParts* drawn = parts_.DrawnIn(container))
+        drawn->Paint(dc, ContainerBrush(drawn->ContainerId()), ContainerColour(drawn->ContainerId()));
+}
+
+bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const DrawnParts* drawn = parts_.DrawnIn(container);
+    if (!drawn) return false;
+    if (!accessibility_) accessibility_ = std::make_unique<PartsAccessibility>();
+    return accessibility_->Answer(*drawn, wParam, lParam, result);
+}
+
+// One tooltip window for all the window's controls, made with the first tip.
+void DesignedWindow::AddTooltips(std::size_t first) {
+    const auto& parts = parts_.InOrder();
+    for (std::size_t i = first; i < parts.size(); ++i)
+        if (const ControlDesign& design = parts[i]->Design(); !design.tooltip.empty()) SetTooltip(design.id, design.tooltip);
+}
+
+void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
+    const HWND control = Control(id);
+    if (control && !tooltip_) tooltip_ = CreateTooltipWindow(hwnd());
+    if (control && tooltip_) SetToolText(tooltip_, hwnd(), control, text);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {

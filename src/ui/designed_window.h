@@ -1,27 +1,25 @@
 #pragma once
-// A top-level window built from its design table. It is made at its final
-// size and place, builds its controls at its DPI (and again when the DPI
-// changes, as the window moves to a monitor of another scale), paints the backgrounds and
-// answers the colour requests of its controls (also of those inside picture
-// boxes), keeps its focused control across deactivation, pops up its menus,
-// and handles Enter, Esc and Tab as the toolkit of its design does. A window
-// of the program is one of these: its table plus the handlers below.
+// A top-level window built from its design table, its rows made into parts.
+// It is made at its final size and place, at its DPI (and laid out again when
+// the DPI changes), paints the backgrounds and answers the colour requests of
+// its controls, keeps its focused control across deactivation, pops up its
+// menus, and handles Enter, Esc and Tab as the toolkit of its design does. A
+// window of the program is one of these: its table plus the handlers below.
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/win32/unique_handle.h"
 #include "ui/accessible_parts.h"
-#include "ui/built_controls.h"
 #include "ui/custom_control.h"
 #include "ui/design.h"
-#include "ui/dpi.h"
-#include "ui/gdi.h"
+#include "ui/gdi.h"  // the colours the windows answer
 #include "ui/gdi_cache.h"
 #include "ui/message_box.h"
+#include "ui/part.h"
 #include "ui/picture_control.h"
 #include "ui/window_base.h"
 
@@ -30,13 +28,11 @@ namespace tolvaro::ui {
 enum class MouseEvent { Down, Up, Move };
 enum class MouseButton { None, Left, Right, Middle };
 
-// Its pieces live in files by what they do: the window, its messages and its
-// controls (designed_window.cpp); what it built and how it is found
-// (built_controls.h); parts drawn by their container (drawn_part.h, and
-// drawn_parts.cpp for the window's side); frame, placement and DPI
-// (window_frame.cpp); keys, focus and mouse (keyboard_and_mouse.cpp);
-// backgrounds and colours (backgrounds.cpp); tooltips (tooltips.cpp);
-// pictures (picture_control.h).
+// Its pieces live in files by what they do: the window, its messages and
+// the design table made into parts (designed_window.cpp); the parts and
+// their owner (part.h); frame, placement and DPI (window_frame.cpp); keys,
+// focus and the pointer's router (keyboard_and_mouse.cpp); backgrounds and
+// colours (backgrounds.cpp); pictures (picture_control.h).
 class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
@@ -47,13 +43,12 @@ public:
     void Show();
     // A window made of parts, as a control of another window, at that place in pixels.
     HWND CreateAsChild(HWND parent, int id, const PixelRect& place);
-    void Close() { Destroy(); }
-    bool IsOpen() const { return hwnd() != nullptr; }
-    const WindowDesign& Design() const { return design_; }
+    // Destroys the window, then tells it (OnClosed).
+    void Close();
 
     // The control's window: none for a part its container draws, or one not made yet.
     HWND Control(int id) const;
-    bool IsBuilt(int id) const { return controls_.Has(id); }
+    bool IsBuilt(int id) const { return parts_.Find(id) != nullptr; }
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
@@ -90,13 +85,10 @@ protected:
     virtual void OnLoad() {}
     // A click on a command button, picture, label or menu item, after what
     // its design says a click does (a page opened, the window closed).
-    virtual void OnClick(int id) { (void)id; }
-    virtual void OnMouse(int id, MouseEvent event, MouseButton button, POINT screen) {
-        (void)id, (void)event, (void)button, (void)screen;
-    }
+    virtual void OnClick(int /*id*/) {}
+    virtual void OnMouse(int /*id*/, MouseEvent, MouseButton, POINT /*screen*/) {}
     // Makes a control of kind Custom at that place in its container; null when it has none.
-    virtual CustomControl* CreateCustomControl(const ControlDesign& control, HWND container, const PixelRect& place) {
-        (void)control, (void)container, (void)place;
+    virtual CustomControl* CreateCustomControl(const ControlDesign&, HWND /*container*/, const PixelRect&) {
         return nullptr;
     }
     // The text a control is made with: the design's caption, unless the
@@ -105,11 +97,14 @@ protected:
     virtual std::wstring CreationText(const ControlDesign& control) { return std::wstring(control.caption); }
     // The caption the window is made with: the design's, unless the window knows its own already.
     virtual std::wstring CreationCaption() { return std::wstring(design_.designCaption); }
-    // Any other message; true when handled, with its result.
-    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        (void)message, (void)wParam, (void)lParam, (void)result;
-        return false;
-    }
+    // Asked to close (its caption's button, Alt+F4, another program): false keeps it open.
+    virtual bool OnClose() { return true; }
+    // Once the window is gone, closed by Close() or by a close it let through.
+    virtual void OnClosed() {}
+    // A message of the RegisterWindowMessage range; true when it was the window's.
+    virtual bool OnRegisteredMessage(UINT /*message*/) { return false; }
+    // Its client area has a new size (also while it is made).
+    virtual void OnResized(SIZE /*client*/) {}
     // After the controls stand at their places at a new DPI: for what a
     // window lays out from more than its twips (the frame's width, say).
     virtual void OnDpiApplied() {}
@@ -123,7 +118,8 @@ private:
 
     // One handler a message.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnCreate();
+    // After the creation: the controls built, the window loaded.
+    void Load();
     void OnAfterShown();
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefId() const;
@@ -135,22 +131,20 @@ private:
     // Building (designed_window.cpp).
     void BuildControls();
     void BuildControl(const ControlDesign& control, HWND container);
+    void BuildWindowParts(int shown);
     void BuildWhenShown(int id);
+    // The container's drawn parts, in the order the design gives, at the window's DPI.
+    void BuildDrawnParts(int containerId, HWND container);
     HWND CreateControl(const ControlDesign& control, HWND container, const PixelRect& place,
-                       const std::wstring& caption);
-    static SIZE TextSize(const ControlDesign& design, const std::wstring& text, HFONT font, int wrapWidth);
-    void SizeToText(BuiltControl& built);
+                       const std::wstring& caption, const ExactTwipRect& exact);
+    void SizeToText(Part& part);
     void FillTextPieces(std::size_t first);
     void Click(int id);
-
-    // Parts drawn by their container (drawn_parts.cpp).
-    void BuildParts(int containerId, HWND container);
-    void SizeToText(DrawnPart& part);
-    void PaintParts(HWND area, HDC dc) const override;
-    bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void PaintParts(HWND container, HDC dc) const override;
+    bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // WM_GETOBJECT: true, with the result, when the container's drawn parts answer it.
+    bool AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void Paint(HDC dc) { PaintParts(hwnd(), dc); }
-    // The mouse on a container: true when a part it draws took it.
-    bool PartMouse(HWND area, UINT message, LPARAM lParam);
 
     // Frame (window_frame.cpp).
     bool FitClientArea();  // true when the window had to be resized
@@ -160,24 +154,28 @@ private:
     // Keys, focus and mouse (keyboard_and_mouse.cpp).
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    void Subclass(HWND control, int id);
-    // The mouse on a control, or on a part drawn in `window`, its container.
-    bool MouseBeforeDefault(const ControlDesign& design, HWND window, bool drawn, UINT message, LPARAM lParam);
-    void MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam);
+    void Subclass(HWND control);
+    // The part under the pointer in `window`: a part it draws, else its own; none for neither.
+    Part* PointerPart(HWND window, LPARAM lParam) const;
+    // The pointer on a part, in `window` (its own, or its container's).
+    bool MouseBeforeDefault(const ControlDesign& design, HWND window, UINT message, LPARAM lParam);
+    // The pointer over a window of the kit's, before its own handling (an
+    // answer leaves that out), and after it when the window is still there.
+    std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PointerAfter(HWND window, UINT message, LPARAM lParam);
     void PressEnter();
     void MoveFocus(bool backwards);
     void RestoreFocus();
 
-    // Tooltips (tooltips.cpp).
+    // The design's tips of the parts from `first` on, in the order they were made.
     void AddTooltips(std::size_t first);
-    bool EnsureTooltipWindow();
 
     // Backgrounds and colours (backgrounds.cpp).
     HBRUSH ContainerBrush(int containerId) const;
-    HBRUSH BackBrush(HWND area) const override;  // the window's or a control's own background
-    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const override;
-    HWND CommandWindow() const override { return hwnd(); }
-    bool EraseBackground(HWND area, HDC dc) const;
+    HBRUSH BackBrush(HWND container) const override;  // the window's or a control's own background
+    // The colours of a control; false: the system's own.
+    bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const;
+    bool EraseBackground(HWND container, HDC dc) const;
     HFONT FontFor(const FontDesign& font) { return gdi_.Font(font, dpi_); }
     HBRUSH BrushFor(Colour colour, ColourRole role) { return gdi_.Brush(colour, role); }
     // A control's own background brush; null for one that has none.
@@ -197,12 +195,12 @@ private:
     int madeAtDpi_ = 0;  // the screen's as the window was made, centred for it
     HWND focus_ = nullptr;
     HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
-    int pressed_ = 0;    // the control the left button went down on, for a click
-    int mousePart_ = 0;  // the drawn part whose container has the mouse captured for it
+    int pressed_ = 0;   // the part the left button went down on, for a click
+    int captured_ = 0;  // the part the pointer is captured for
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     bool iconsLater_ = false;  // both icons, once the window is shown: it has the small one of its class
-    BuiltControls controls_;
+    Parts parts_;
     // Where a container made when shown was moved to before it was made.
     std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
     GdiCache gdi_;

@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/win32/debug_log.h"
+#include "ui/common_controls.h"
 
 // Where Enter, Esc and Tab go, where the focus rests, and what the mouse does.
 namespace tolvaro::ui {
@@ -36,7 +38,6 @@ bool IsDown(UINT message) {
 struct Subclassed {
     DesignedWindow* window;
     WNDPROC original;
-    int id;
 };
 
 std::unordered_map<HWND, Subclassed>& SubclassedControls() {
@@ -51,8 +52,6 @@ POINT ScreenPoint(HWND control, LPARAM lParam) {
 }
 
 }  // namespace
-
-// ---- Keyboard and focus
 
 bool DesignedWindow::TranslateKeys(const MSG& message) {
     const WPARAM key = message.wParam;
@@ -70,9 +69,9 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
 }
 
 void DesignedWindow::PressEnter() {
-    if (const BuiltControl* focused = controls_.Find(::GetFocus());
-        focused && focused->design->kind == ControlKind::CommandButton) {
-        if (!focused->design->mouseOnly && ::IsWindowEnabled(focused->hwnd)) Click(focused->design->id);
+    if (const Part* focused = parts_.Find(::GetFocus());
+        focused && focused->Design().kind == ControlKind::CommandButton) {
+        if (!focused->Design().mouseOnly && ::IsWindowEnabled(focused->Window())) Click(focused->Id());
         return;
     }
     const ControlDesign* button = DefaultButton(design_);
@@ -82,9 +81,9 @@ void DesignedWindow::PressEnter() {
 }
 
 void DesignedWindow::MoveFocus(bool backwards) {
-    const BuiltControl* focused = controls_.Find(::GetFocus());
+    const Part* focused = parts_.Find(::GetFocus());
     const ControlDesign* next =
-        NextInTabOrder(design_, focused ? focused->design : nullptr, backwards, [this](const ControlDesign& c) {
+        NextInTabOrder(design_, focused ? &focused->Design() : nullptr, backwards, [this](const ControlDesign& c) {
             const HWND hwnd = Control(c.id);
             return hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd);
         });
@@ -101,13 +100,11 @@ void DesignedWindow::OnActivate(WORD state) {
     }
 }
 
-void DesignedWindow::RestoreFocus() {
-    if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_);
-}
+void DesignedWindow::RestoreFocus() { if (focus_ && ::IsWindow(focus_)) ::SetFocus(focus_); }
 
 // ---- Mouse
 
-void DesignedWindow::Subclass(HWND control, int id) {
+void DesignedWindow::Subclass(HWND control) {
     // Setting the procedure sends the control no message: nothing reaches ControlProc before it is known.
     const auto original =
         reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
@@ -115,59 +112,81 @@ void DesignedWindow::Subclass(HWND control, int id) {
         TOLVARO_LOG_ERROR(L"SetWindowLongPtrW GWLP_WNDPROC", ::GetLastError());
         return;
     }
-    SubclassedControls()[control] = {this, original, id};
+    SubclassedControls()[control] = {this, original};
 }
 
 LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    try {
-        return RouteControlMessage(control, message, wParam, lParam);
-    } catch (...) {
-        TraceCaughtException(L"control procedure", message);
-        const auto found = SubclassedControls().find(control);
-        if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
-        const WNDPROC original = found->second.original;
-        if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-            SubclassedControls().erase(found);
-        }
-        return ::CallWindowProcW(original, control, message, wParam, lParam);
-    }
+    LRESULT result = 0;
+    if (Guarded(L"control procedure", message, [&] { result = RouteControlMessage(control, message, wParam, lParam); }))
+        return result;
+    const auto found = SubclassedControls().find(control);
+    if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
+    const WNDPROC original = found->second.original;
+    if (message == WM_NCDESTROY) SubclassedControls().erase(found);
+    return ::CallWindowProcW(original, control, message, wParam, lParam);
 }
 
+// The kit's procedure stays in front of the control's own until the control
+// goes: nothing in front of it (or behind) is cut out of the chain, and a
+// life-cycle message that is not of the control's own life (its window's
+// destruction) reaches neither.
 LRESULT DesignedWindow::RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto found = SubclassedControls().find(control);
     if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
     const Subclassed subclassed = found->second;
-    DesignedWindow* window = subclassed.window;
-    const int id = subclassed.id;
-    const auto original = [&] { return ::CallWindowProcW(subclassed.original, control, message, wParam, lParam); };
-    switch (message) {
-        case WM_SETCURSOR:
-            if (const BuiltControl* built = window->controls_.Find(control);
-                built && built->design->pointer == Pointer::Help) {
-                ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
-                return TRUE;
-            }
-            break;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: {
-            if (window->PartMouse(control, message, lParam)) return 0;
-            const BuiltControl* built = window->controls_.Find(control);
-            if (built && window->MouseBeforeDefault(*built->design, control, false, message, lParam)) return 0;
-            // A handler may have closed the window, and the control with it.
-            if (!::IsWindow(control)) return 0;
-            const LRESULT result = original();
-            if (built && ::IsWindow(control)) window->MouseAfterDefault(control, id, message, lParam);
-            return result;
-        }
-        case WM_NCDESTROY:
-            ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassed.original));
-            SubclassedControls().erase(control);
-            break;
+    if (!LifeScope::IsOwnControlLifeMessage(message)) {
+        TraceIgnoredMessage(message);
+        return 0;
     }
-    return original();
+    if (message == WM_NCDESTROY) SubclassedControls().erase(control);
+    DesignedWindow* window = subclassed.window;
+    if (IsPointerMessage(message)) {
+        if (const auto answer = window->PointerBefore(control, message, wParam, lParam)) return *answer;
+        // A handler may have closed the window, and the control with it.
+        if (!::IsWindow(control)) return 0;
+    }
+    const LRESULT result = ::CallWindowProcW(subclassed.original, control, message, wParam, lParam);
+    if (IsPointerMessage(message) && ::IsWindow(control)) window->PointerAfter(control, message, lParam);
+    return result;
+}
+
+// The pointer's router: over a window of the kit's (a control, or a
+// container with the parts it draws), before the window's own handling:
+// the help pointer, the tooltip told, then the part under the pointer. An
+// answer leaves the window's own handling out.
+std::optional<LRESULT> DesignedWindow::PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const Part* own = parts_.Find(window);
+    if (message == WM_SETCURSOR) {
+        if (!own || own->Design().pointer != Pointer::Help) return std::nullopt;
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
+        return TRUE;
+    }
+    if (tooltip_ && own) RelayToTooltip(tooltip_, window, message, wParam, lParam);
+    const Part* part = PointerPart(window, lParam);
+    if (part && MouseBeforeDefault(part->Design(), window, message, lParam)) return 0;
+    // A part drawn there takes it whole, as its own window would.
+    if (part && part != own) return 0;
+    return std::nullopt;
+}
+
+void DesignedWindow::PointerAfter(HWND window, UINT message, LPARAM lParam) {
+    const Part* own = parts_.Find(window);
+    if (own && IsDown(message)) OnMouse(own->Id(), MouseEvent::Down, ButtonOf(message), ScreenPoint(window, lParam));
+}
+
+// The part the container has the pointer captured for (none when the
+// container has it for itself), else the one under the pointer; else the
+// window's own. Only a container that draws something asks who has the
+// pointer: under Wine each question is a round trip to the window system, at
+// every move of the mouse.
+Part* DesignedWindow::PointerPart(HWND window, LPARAM lParam) const {
+    Part* own = parts_.Find(window);
+    const DrawnParts* drawn = parts_.DrawnIn(window);
+    if (!drawn) return own;
+    DrawnPart* part = nullptr;
+    if (::GetCapture() == window) part = captured_ ? drawn->Find(captured_) : nullptr;
+    else part = drawn->At({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    return part ? part : own;
 }
 
 // Mouse down, mouse up, then the click, as the toolkit orders them. Controls
@@ -177,9 +196,8 @@ LRESULT DesignedWindow::RouteControlMessage(HWND control, UINT message, WPARAM w
 // and their down event follows it; their up event comes before it, so that
 // a click that closes the window comes last. `window` is the control's own,
 // or for a drawn part its container's. The design is the table's: a handler
-// may make controls, and move what was found for it.
-bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window, bool drawn, UINT message,
-                                        LPARAM lParam) {
+// may make controls, or close the window and its parts with it.
+bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window, UINT message, LPARAM lParam) {
     const int id = design.id;
     const POINT screen = ScreenPoint(window, lParam);
     const MouseButton button = ButtonOf(message);
@@ -190,17 +208,17 @@ bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window
     }
     if (IsDown(message)) {
         if (!ownHandling) return false;
-        if (!drawn && TakesFocus(design)) ::SetFocus(window);
+        if (TakesFocus(design)) ::SetFocus(window);  // never a drawn part
         if (button == MouseButton::Left && ClickMadeByKit(design.kind)) pressed_ = id;
         // A press of any button captures the mouse, as in the toolkit: the
         // control pressed gets the release, wherever the pointer is by then.
         ::SetCapture(window);
-        mousePart_ = drawn ? id : 0;
+        captured_ = id;
         OnMouse(id, MouseEvent::Down, button, screen);
         return true;
     }
     if (ownHandling && ::GetCapture() == window) {
-        mousePart_ = 0;
+        captured_ = 0;
         ::ReleaseCapture();
     }
     if (button == MouseButton::Left && ClickMadeByKit(design.kind)) {
@@ -210,9 +228,8 @@ bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window
         // Released where it was pressed: a click. The handler may have closed the window.
         const POINT client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (!clicked || !::IsWindow(window)) return true;
-        RECT area{};
-        if (!drawn) ::GetClientRect(window, &area);
-        else if (const DrawnPart* part = controls_.Part(id)) area = part->Rect(dpi_);
+        const Part* part = parts_.Find(id);
+        const RECT area = part ? part->PointerArea() : RECT{};
         if (::PtInRect(&area, client)) Click(id);
         return true;
     }
@@ -220,8 +237,5 @@ bool DesignedWindow::MouseBeforeDefault(const ControlDesign& design, HWND window
     return ownHandling;
 }
 
-void DesignedWindow::MouseAfterDefault(HWND control, int id, UINT message, LPARAM lParam) {
-    if (IsDown(message)) OnMouse(id, MouseEvent::Down, ButtonOf(message), ScreenPoint(control, lParam));
-}
 
 }  // namespace tolvaro::ui

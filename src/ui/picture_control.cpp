@@ -5,13 +5,7 @@
 #include "ui/gdi.h"
 
 namespace tolvaro::ui {
-namespace {
-
 constexpr wchar_t kPictureClass[] = L"TolvaroPicture";
-
-}  // namespace
-
-PictureControl::PictureControl(PictureHost& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
 
 HWND PictureControl::Create(HWND container, const PixelRect& place) {
     if (!design_.picture.empty()) Load(design_.picture);
@@ -37,6 +31,8 @@ void PictureControl::Load(std::wstring_view resource) {
 }
 
 LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A handler may close the window, and this picture with it: nothing of it is touched after.
+    if (LRESULT result = 0; owner_.ContainerMessage(hwnd(), message, wParam, lParam, result)) return result;
     switch (message) {
         case WM_NCHITTEST:
             if (design_.kind == ControlKind::Shape) return HTTRANSPARENT;  // a rule, not a target
@@ -50,22 +46,6 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             break;
         case WM_PAINT:
         case WM_PRINTCLIENT: return PaintMessage(message, wParam);
-        // The themed controls inside a picture box ask it for the background behind them.
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-        case WM_CTLCOLOREDIT: {
-            LRESULT brush = 0;
-            if (owner_.AnswerColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), brush)) return brush;
-            break;
-        }
-        case WM_COMMAND:
-        case WM_NOTIFY:
-            return ::SendMessageW(owner_.CommandWindow(), message, wParam, lParam);
-        case WM_GETOBJECT: {
-            LRESULT result = 0;
-            if (owner_.AnswerAccessible(hwnd(), wParam, lParam, result)) return result;
-            break;
-        }
     }
     return ::DefWindowProcW(hwnd(), message, wParam, lParam);
 }

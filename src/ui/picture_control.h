@@ -11,20 +11,23 @@
 
 namespace tolvaro::ui {
 
+// The messages of the pointer over a window: its shape, its moves and its buttons.
+inline bool IsPointerMessage(UINT message) {
+    return message == WM_SETCURSOR || (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK);
+}
+
 // What a picture asks of the window it stands in.
 class PictureHost {
 public:
-    // The background behind an area: the window's, or a control's own or its container's.
-    virtual HBRUSH BackBrush(HWND area) const = 0;
-    // The colours of a control inside a picture box; false: the system's own.
-    virtual bool AnswerColour(HWND control, HDC dc, LRESULT& brush) const = 0;
     virtual int Dpi() const = 0;
-    // Where the commands and notices of the controls inside a picture box go.
-    virtual HWND CommandWindow() const = 0;
-    // The parts drawn in the area, over its background.
-    virtual void PaintParts(HWND area, HDC dc) const = 0;
-    // WM_GETOBJECT: true, with the result, when the area's drawn parts answer it.
-    virtual bool AnswerAccessible(HWND area, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // The background behind a container: the window's, or a control's own or its container's.
+    virtual HBRUSH BackBrush(HWND container) const = 0;
+    // The parts drawn in the container, over its background.
+    virtual void PaintParts(HWND container, HDC dc) const = 0;
+    // What the window answers for a container of its own or a picture box in
+    // it: the colours of the controls inside, their commands, screen readers
+    // and the pointer. True, with the result, when it answered.
+    virtual bool ContainerMessage(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 
 protected:
     ~PictureHost() = default;
@@ -34,7 +37,7 @@ protected:
 // takes no focus, drawn by its container (no Create).
 class PictureControl : public WindowBase<PictureControl> {
 public:
-    PictureControl(PictureHost& owner, const ControlDesign& design);
+    PictureControl(PictureHost& owner, const ControlDesign& design) : owner_(owner), design_(design) {}
     HWND Create(HWND container, const PixelRect& place);
     void Load(std::wstring_view resource);
     // Its background, bitmap and border in `box` of a DC: its own window's

@@ -7,35 +7,9 @@
 // handle and destroys the window in one place, Destroy.
 #include <windows.h>
 
-#include <string>
-
-#include "platform/win32/debug_log.h"
-#include "platform/win32/product_identity_win32.h"
 #include "ui/window_life.h"
 
 namespace tolvaro::ui {
-
-// Registers a window class of this module with the arrow cursor and no
-// background brush (the windows paint their own). Repeated calls are harmless.
-inline void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0) {
-    WNDCLASSEXW wc{sizeof wc};
-    wc.style = style;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = win32::ModuleInstance();
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = name;
-    if (!::RegisterClassExW(&wc)) {
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_CLASS_ALREADY_EXISTS) TOLVARO_LOG_ERROR(L"RegisterClassExW " + std::wstring(name), error);
-    }
-}
-
-// What a window shows as its text, for those who read it (screen readers, tests).
-inline std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 template <class T>
 class WindowBase {
@@ -57,11 +31,8 @@ protected:
     // Creates the window of class `className` (registered on first use) for this object.
     HWND CreateAs(const wchar_t* className, UINT classStyle, DWORD exStyle, DWORD style, const wchar_t* caption,
                   int x, int y, int width, int height, HWND parent, HMENU menuOrId) {
-        RegisterWindowClass(className, WindowProc, classStyle);
-        const LifeScope creating(LifeScope::Creating, static_cast<T*>(this));
-        if (!::CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent, menuOrId,
-                               win32::ModuleInstance(), static_cast<T*>(this)))
-            TOLVARO_LOG_ERROR(L"CreateWindowExW " + std::wstring(className), ::GetLastError());
+        CreateKitWindow(static_cast<T*>(this), className, WindowProc, classStyle, exStyle, style, caption, x, y, width,
+                        height, parent, menuOrId);
         return hwnd_;
     }
 
@@ -88,15 +59,14 @@ protected:
     }
 
     // Nothing thrown crosses into Windows: what a handler could not finish
-    // is traced, and the message gets Windows' own answer.
+    // is traced, and the message gets Windows' own answer; a creation fails.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-        try {
-            return Route(hwnd, message, wParam, lParam);
-        } catch (...) {
-            TraceCaughtException(L"window procedure", message);
-            if (message == WM_NCDESTROY) Detach(hwnd);
-            return ::DefWindowProcW(hwnd, message, wParam, lParam);
-        }
+        LRESULT result = 0;
+        if (Guarded(L"window procedure", message, [&] { result = Route(hwnd, message, wParam, lParam); })) return result;
+        if (message == WM_NCDESTROY) Detach(hwnd);
+        if (message == WM_NCCREATE) return FALSE;
+        if (message == WM_CREATE) return -1;
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 
 private:
@@ -120,11 +90,10 @@ private:
             TraceIgnoredMessage(message);
             return 0;
         }
-        if (message == WM_CLOSE) {
-            // Windows' answer to it (DefWindowProc) destroys the window.
-            const LifeScope destroying(LifeScope::Destroying, nullptr);
-            return self->HandleMessage(message, wParam, lParam);
-        }
+        // Windows' answer to it (DefWindowProc) would destroy the window: a
+        // window standing in another closes with it, and a top-level one
+        // takes it as a request that its handler answers.
+        if (message == WM_CLOSE && (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD)) return 0;
         if (message != WM_NCDESTROY) return self->HandleMessage(message, wParam, lParam);
         struct DetachAfter {
             HWND window;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/startup_marks.h"
 #include "ui/common_controls.h"
+#include "ui/dpi.h"
 #include "ui/window_icons.h"
 
 // The frame, its place on the screen and its DPI.
@@ -52,6 +53,11 @@ void DesignedWindow::Show() {
              nullptr, nullptr);
     if (!hwnd()) return;
     TOLVARO_MARK(L"window created");
+    // Loaded once made, outside its creation: a window half-loaded is not shown.
+    if (!Guarded(L"window's load", 0, [this] { Load(); })) {
+        Destroy();
+        return;
+    }
     ::ShowWindow(hwnd(), SW_SHOWNORMAL);
     TOLVARO_MARK(L"ShowWindow");
     ::UpdateWindow(hwnd());
@@ -62,9 +68,10 @@ HWND DesignedWindow::CreateAsChild(HWND parent, int id, const PixelRect& place) 
     if (hwnd()) return hwnd();
     child_ = true;
     const std::wstring className(design_.className);
-    return CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"",
-                    place.left, place.top, place.Width(), place.Height(), parent,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    if (CreateAs(className.c_str(), 0, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"", place.left,
+                 place.top, place.Width(), place.Height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
+        Load();
+    return hwnd();
 }
 
 // The client area of the design at the window's DPI, the frame as it is: how
@@ -99,22 +106,9 @@ void DesignedWindow::ApplyDpi(int dpi, const RECT* suggested) {
     // The controls take their new fonts before the old ones go.
     const GdiCache::Fonts oldFonts = gdi_.TakeFonts();
     // Parts drawn by their container are repainted with it below.
-    for (const auto& parts : controls_.Areas()) {
-        for (DrawnPart& part : parts->Parts()) {
-            part.SetFont(FontFor(EffectiveFont(design_, part.Design())));
-            if (part.Design().autoSize) SizeToText(part);
-        }
-    }
-    for (BuiltControl& built : controls_.Windows()) {
-        const ControlDesign& control = *built.design;
-        const HFONT font = FontFor(EffectiveFont(design_, control));
-        ::SendMessageW(built.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        // Those the window makes itself lay themselves out: told before they are moved.
-        if (built.custom) built.custom->DpiChanged(dpi);
-        const PixelRect place = ToPixels(built.place, dpi_);
-        ::SetWindowPos(built.hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control.autoSize) SizeToText(built);
+    for (const auto& part : parts_.InOrder()) {
+        part->DpiChanged(FontFor(EffectiveFont(design_, part->Design())));
+        if (part->Design().autoSize) SizeToText(*part);
     }
     if (iconGroup_ && !child_) SetWindowIcons(hwnd(), iconGroup_, true);
     OnDpiApplied();

@@ -2,11 +2,15 @@
 // painting, host notices, and the copy to the real clipboard.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/status_line_control.h"
+#include "controls/status_line_rules.h"
 #include "platform/win32/unique_handle.h"
 #include "ui/window_base.h"
 
@@ -35,6 +39,33 @@ std::wstring WindowText(HWND window) {
     wchar_t text[256] = {};
     ::GetWindowTextW(window, text, 256);
     return text;
+}
+
+// What a tooltip of this thread's shows for the window as its tool; empty when none does.
+struct TooltipSearch {
+    HWND tool;
+    std::wstring text;
+};
+
+BOOL CALLBACK AskTooltip(HWND window, LPARAM lParam) {
+    auto& search = *reinterpret_cast<TooltipSearch*>(lParam);
+    wchar_t name[64] = {};
+    if (!::GetClassNameW(window, name, 64) || std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
+    wchar_t text[80] = {};
+    TOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = search.tool;
+    info.uId = reinterpret_cast<UINT_PTR>(search.tool);
+    info.lpszText = text;
+    ::SendMessageW(window, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
+    search.text = text;
+    return search.text.empty();
+}
+
+std::wstring TooltipOf(HWND tool) {
+    TooltipSearch search{tool, {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), AskTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
 }
 
 void Resize(HWND window, int width, int height) {
@@ -76,7 +107,7 @@ TEST_F(StatusLineOnWine, TheMainWindowsDesignShowsNoBlankAndTheFirstWrittenTextO
     EXPECT_EQ(host.notices, (std::vector<std::wstring>{L"SubCaption", L"BackColor"}));
 
     PropertyBag saved;
-    status.WriteProperties(saved);
+    WriteStatusLineProperties({status.ShownText(), status.BackColor()}, saved);
     EXPECT_EQ(saved.ReadText(L"SubCaption", L""), L" Ready");
     EXPECT_EQ(saved.ReadColour(L"BackColor", 0), 0x0000FF00u);
 }
@@ -178,7 +209,7 @@ public:
 
 TEST_F(StatusLineOnWine, ADoubleClickCopiesTheTextWithoutItsEndBlanksAndSetsTheTooltip) {
     const UINT marker = ::RegisterClipboardFormatW(L"TolvaroStatusLineTestMarker");
-    EXPECT_EQ(status.LabelTooltip(), L"");  // no tooltip before the first double-click
+    EXPECT_EQ(TooltipOf(status.hwnd()), L"");  // no tooltip before the first double-click
 
     struct Case {
         const wchar_t* written;
@@ -199,10 +230,10 @@ TEST_F(StatusLineOnWine, ADoubleClickCopiesTheTextWithoutItsEndBlanksAndSetsTheT
 
         EXPECT_EQ(Clipboard::Text(), std::optional<std::wstring>(c.copied));
         EXPECT_FALSE(::IsClipboardFormatAvailable(marker));  // cleared first
-        EXPECT_EQ(status.LabelTooltip(), L"Copied to clipboard");
+        EXPECT_EQ(TooltipOf(status.hwnd()), L"Copied to clipboard");
     }
     status.SetSubCaption(L"Later text");
-    EXPECT_EQ(status.LabelTooltip(), L"Copied to clipboard");
+    EXPECT_EQ(TooltipOf(status.hwnd()), L"Copied to clipboard");
 }
 
 }  // namespace

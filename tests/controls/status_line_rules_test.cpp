@@ -17,7 +17,7 @@ class StatusLineText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StatusLineText, ShowsOneBlankReadsTwoAndCopiesWithoutTheEndBlanks) {
     const TextCase& c = GetParam();
-    const std::wstring shown = ShownTextOf(c.written);
+    const std::wstring shown = LineOfSubCaption(c.written);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(SubCaptionOf(shown), c.readBack);
     EXPECT_EQ(CopiedTextOf(shown), c.copied);
@@ -51,7 +51,7 @@ TEST(StatusLineProperties, ADesignWithoutEntriesGivesTheDefaults) {
 
 TEST(StatusLineProperties, SavingThenReadingADesignKeepsExactlyOneBlank) {
     PropertyBag saved;
-    WriteStatusLineProperties({ShownTextOf(L"Ready"), 0x00FF00}, saved);
+    WriteStatusLineProperties({LineOfSubCaption(L"Ready"), 0x00FF00}, saved);
     EXPECT_EQ(saved.ReadText(L"SubCaption", L""), L" Ready");
     EXPECT_EQ(saved.ReadColour(L"BackColor", 0), 0x00FF00u);
 

@@ -8,7 +8,7 @@
 
 #include "dialogs/about_design.h"
 #include "main_window/tolvaro_fixture.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 
 namespace tolvaro::dialogs {
 

@@ -19,7 +19,7 @@
 #include "donation_fixture.h"
 #include "main_window/net_tweak_design.h"
 #include "platform/win32/product_identity_win32.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -54,7 +54,7 @@ void ExpectDesignedTexts(HWND top, const ui::WindowDesign& design, const LoadedT
             continue;
         }
         const auto shown = [&](std::wstring_view caption) {
-            return control.windowless && control.kind == ui::ControlKind::Label ? ui::ShownText(caption)
+            return control.windowless && control.kind == ui::ControlKind::Label ? ui::CaptionAsRead(caption)
                                                                                  : std::wstring(caption);
         };
         if (known == loaded.end()) {

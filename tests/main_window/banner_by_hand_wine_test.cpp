@@ -7,7 +7,7 @@
 #include "controls/banner_design.h"
 #include "dialogs/about_design.h"
 #include "main_window/net_tweak_design.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 #include "tolvaro_fixture.h"
 
 namespace tolvaro::main_window {

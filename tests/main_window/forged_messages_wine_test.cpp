@@ -1,7 +1,11 @@
 // Life-cycle messages that Windows did not send, as another program of the
-// same rights can send or post them: the windows take none of them, and
-// still end the process when they close.
+// same rights can send or post them: the windows and their controls take
+// none of them, also while a message box is open or a close waits for a
+// programme, and still end the process when they close.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "controls/banner_design.h"
 #include "main_window/net_tweak_design.h"
@@ -31,7 +35,87 @@ void Forge(HWND window) {
     EXPECT_TRUE(::PostMessageW(window, WM_NCDESTROY, 0, 0));
 }
 
+// The window, its banner, its status line, its picture box and every
+// control of theirs.
+void ForgeToAllOf(HWND main) {
+    Forge(main);
+    for (HWND window : rig::TolvaroRun::Descendants(main)) Forge(window);
+}
+
+struct Command {
+    int id;
+    const wchar_t* caption;
+    const wchar_t* question;
+};
+constexpr Command kCommands[] = {
+    {kIdResetCmd, pinned::kResetCommands, pinned::kResetCommandsQuestion},
+    {kIdService, pinned::kRestartServices, pinned::kRestartServicesQuestion},
+    {kIdLogOff, pinned::kLogOff, pinned::kLogOffQuestion},
+    {kIdTweak, pinned::kRunAll, pinned::kRunAllQuestion},
+};
+
 using ForgedLifeMessages = TolvaroTest;
+
+// Forged to every window and control, once as it stands and once while a
+// question is open: each command still asks its question and shows its help
+// text under the pointer, and the banner still opens About.
+TEST_F(ForgedLifeMessages, ChangeNoControlSoEachCommandStillAsksAndTellsAndTheBannerStillOpensAbout) {
+    const HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    const std::size_t controls = rig::TolvaroRun::Descendants(main).size();
+    ForgeToAllOf(main);
+    for (const Command& command : kCommands) {
+        const auto question = ClickAndRead(command.caption);
+        ASSERT_TRUE(question) << rig::ToUtf8(command.caption) << " asked nothing";
+        EXPECT_EQ(question->text, command.question);
+        if (command.id == kIdResetCmd) ForgeToAllOf(main);
+        ASSERT_TRUE(run.Answer(*question, IDNO));
+        const auto told = NextBox();  // aborted, or the log-off's refusal
+        ASSERT_TRUE(told);
+        ASSERT_TRUE(run.Answer(*told, IDOK));
+    }
+    EXPECT_EQ(rig::TolvaroRun::Descendants(main).size(), controls);
+    for (const Command& command : kCommands) {
+        const HWND button = run.Button(command.caption);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(::PostMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)));
+        const std::wstring help = L" " + std::wstring(HelpText(command.id));
+        for (int i = 0; i < 500 && run.StatusText() != help; ++i) ::Sleep(20);
+        EXPECT_EQ(run.StatusText(), help);
+    }
+    const auto title = rig::SpotOf(Control(main, kIdBanner), controls::banner::kIdTitle);
+    ASSERT_TRUE(title);
+    rig::TolvaroRun::PostClick(*title);
+    EXPECT_TRUE(run.WaitForWindow(pinned::kAboutCaption, 20000));
+}
+
+// A close asked for while a programme runs waits for its end; forged
+// messages meanwhile change nothing, and the window goes once it is done.
+TEST_F(ForgedLifeMessages, ChangeNothingWhileACloseWaitsForTheProgramme) {
+    const std::wstring releaseName = OwnEventName(L"forged-release");
+    const EventSetAtEnd release{releaseName};
+    ASSERT_TRUE(release.event);
+    rig::ScopedEnv hold{L"TOLVARO_FAKE_HOLD", L"RESETIP.LOG " + releaseName};
+    const HWND main = StartWithMainWindow();
+    ASSERT_TRUE(main);
+    const std::size_t controls = rig::TolvaroRun::Descendants(main).size();
+    ASSERT_TRUE(ClickAndAnswerYes(pinned::kResetCommands));
+    const auto held = [&] {
+        for (const auto& record : Starts())
+            if (record[4].find(L"RESETIP.LOG") != std::wstring::npos) return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !held(); ++i) ::Sleep(20);
+    ASSERT_TRUE(held()) << "netsh never came to its log";
+
+    ASSERT_TRUE(::PostMessageW(main, WM_CLOSE, 0, 0));
+    ForgeToAllOf(main);
+    EXPECT_TRUE(::IsWindowVisible(main));
+    EXPECT_EQ(rig::TolvaroRun::Descendants(main).size(), controls);
+    ASSERT_TRUE(::SetEvent(release.event.get()));
+    ASSERT_TRUE(run.WaitForExit(kProgrammeTimeoutMs)) << "the close was lost";
+    EXPECT_EQ(run.ExitCode(), 0u);
+}
 
 TEST_F(ForgedLifeMessages, ChangeNothingInTheMainWindowAndADialogWhichStillEndTheProcessAsTheyClose) {
     const HWND main = StartWithMainWindow();

@@ -119,20 +119,10 @@ TEST_P(SnapshotHeldOpen, AsksWhetherToResetAnywayNoChangesNothingYesGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, SnapshotHeldOpen, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Yes" : "No"); });
 
-// A named event that the test makes and sets at its end at the latest.
+// The snapshot's end event, named by the build.
 #define TOLVARO_WIDEN2(text) L##text
 #define TOLVARO_WIDEN(text) TOLVARO_WIDEN2(text)
 #define TOLVARO_SNAPSHOT_END_W TOLVARO_WIDEN(TOLVARO_SNAPSHOT_END)
-
-struct EventSetAtEnd {
-    explicit EventSetAtEnd(const std::wstring& name) : event(::CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {}
-    EventSetAtEnd(const EventSetAtEnd&) = delete;
-    EventSetAtEnd& operator=(const EventSetAtEnd&) = delete;
-    ~EventSetAtEnd() {
-        if (event) ::SetEvent(event.get());
-    }
-    win32::UniqueHandle event;
-};
 
 // The link racer, started with these arguments; its process, or none.
 win32::UniqueHandle StartRacer(const std::wstring& arguments) {
@@ -144,10 +134,6 @@ win32::UniqueHandle StartRacer(const std::wstring& arguments) {
         return {};
     const win32::UniqueHandle thread{started.hThread};
     return win32::UniqueHandle{started.hProcess};
-}
-
-std::wstring OwnEventName(const wchar_t* what) {
-    return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
 }
 
 using SnapshotThatNeverEnds = TolvaroTest;

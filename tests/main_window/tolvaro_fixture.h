@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/unique_handle.h"
 #include "rig/program_test.h"
 
 namespace tolvaro::main_window {
@@ -17,6 +18,21 @@ inline constexpr DWORD kProgrammeTimeoutMs = 150000;
 inline const std::wstring kRestartCompletes =
     L"\nWindows completes the Winsock and IP resets when it restarts: please restart your machine (logging off is "
     L"not enough).";
+
+// A named event that the test makes and sets at its end at the latest.
+struct EventSetAtEnd {
+    explicit EventSetAtEnd(const std::wstring& name) : event(::CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {}
+    EventSetAtEnd(const EventSetAtEnd&) = delete;
+    EventSetAtEnd& operator=(const EventSetAtEnd&) = delete;
+    ~EventSetAtEnd() {
+        if (event) ::SetEvent(event.get());
+    }
+    win32::UniqueHandle event;
+};
+
+inline std::wstring OwnEventName(const wchar_t* what) {
+    return std::wstring(L"tolvaro-") + what + L"-" + std::to_wstring(::GetCurrentProcessId());
+}
 
 class TolvaroTest : public rig::ProgramTest {
 protected:

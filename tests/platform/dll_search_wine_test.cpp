@@ -13,7 +13,7 @@
 #include <string>
 
 #include "dialogs/about_design.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 

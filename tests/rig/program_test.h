@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pinned_texts.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 

@@ -149,7 +149,7 @@ std::vector<std::wstring_view> TabCycle(const WindowDesign& design, bool backwar
     return names;
 }
 
-TEST(ShownText, DropsTheAccessKeyMarksAndKeepsADoubledOne) {
+TEST(CaptionAsRead, DropsTheAccessKeyMarksAndKeepsADoubledOne) {
     const std::pair<std::wstring_view, std::wstring_view> cases[] = {
         {L" Copyrights && Trademark", L" Copyrights & Trademark"},
         {L"&Terms", L"Terms"},
@@ -157,7 +157,7 @@ TEST(ShownText, DropsTheAccessKeyMarksAndKeepsADoubledOne) {
         {L"ends with &", L"ends with "},
         {L"", L""},
     };
-    for (const auto& [caption, shown] : cases) EXPECT_EQ(ShownText(caption), shown) << std::string(caption.begin(), caption.end());
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(CaptionAsRead(caption), shown) << std::string(caption.begin(), caption.end());
 }
 
 TEST(TabOrder, FollowsTheTablesAndSkipsWhatTakesNoFocus) {

@@ -17,7 +17,7 @@
 #include "dialogs/dialog_host.h"
 #include "dialogs/donation_design.h"
 #include "main_window/net_tweak_design.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
 #include "ui/design.h"

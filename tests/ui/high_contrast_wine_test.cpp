@@ -20,7 +20,7 @@
 #include "dialogs/donation_design.h"
 #include "main_window/main_window.h"
 #include "main_window/net_tweak_design.h"
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 #include "rig/rig.h"
 #include "ui/design.h"
 #include "ui/high_contrast.h"

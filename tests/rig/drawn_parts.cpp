@@ -1,4 +1,4 @@
-#include "rig/drawn_labels.h"
+#include "rig/drawn_parts.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,7 +12,7 @@
 #include "platform/win32/unique_handle.h"
 #include "rig/driver.h"
 #include "rig/rig.h"
-#include "ui/label_host.h"
+#include "ui/part_host.h"
 
 namespace {
 
@@ -60,16 +60,16 @@ std::wstring Named(VARIANT& answer) {
     return named;
 }
 
-class AccessibleLabels : public ::testing::Test {
+class DrawnPartsRead : public ::testing::Test {
 protected:
     void SetUp() override {
         ::SetCursorPos(0, 0);
-        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\label_host.exe", L"label_host.exe"));
-        top = host.WaitForWindow(label_host::kCaption, 20000);
+        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\part_host.exe", L"part_host.exe"));
+        top = host.WaitForWindow(part_host::kCaption, 20000);
         ASSERT_TRUE(top);
-        area = ::FindWindowExW(top, nullptr, label_host::kAreaClass, nullptr);
-        ASSERT_TRUE(area);
-        button = ::FindWindowExW(area, nullptr, L"Button", nullptr);
+        container = ::FindWindowExW(top, nullptr, part_host::kContainerClass, nullptr);
+        ASSERT_TRUE(container);
+        button = ::FindWindowExW(container, nullptr, L"Button", nullptr);
         ASSERT_TRUE(button);
     }
     void TearDown() override {
@@ -78,22 +78,22 @@ protected:
     }
 
     // The host's answer to one of its test messages; -1 when it gives none.
-    LRESULT Ask(UINT message) const {
+    LRESULT Ask(UINT message, WPARAM wParam = 0) const {
         DWORD_PTR answer = 0;
-        if (!::SendMessageTimeoutW(top, message, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer)) return -1;
+        if (!::SendMessageTimeoutW(top, message, wParam, 0, SMTO_ABORTIFHUNG, 10000, &answer)) return -1;
         return static_cast<LRESULT>(answer);
     }
 
-    ComPtr<IAccessible> AreaObject() const {
+    ComPtr<IAccessible> ContainerObject() const {
         ComPtr<IAccessible> object;
-        EXPECT_EQ(::AccessibleObjectFromWindow(area, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+        EXPECT_EQ(::AccessibleObjectFromWindow(container, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                                reinterpret_cast<void**>(object.put())),
                   S_OK);
         return object;
     }
 
     std::wstring HitAt(IAccessible& object, POINT client) const {
-        ::ClientToScreen(area, &client);
+        ::ClientToScreen(container, &client);
         VARIANT at{};
         const HRESULT result = object.accHitTest(client.x, client.y, &at);
         return result == S_OK ? Named(at) : L"(failed)";
@@ -108,15 +108,15 @@ protected:
     ComApartment apartment;
     TolvaroRun host;
     HWND top = nullptr;
-    HWND area = nullptr;
+    HWND container = nullptr;
     HWND button = nullptr;
 };
 
-TEST_F(AccessibleLabels, ReadAsTheyAreShownFromAnotherProcess) {
+TEST_F(DrawnPartsRead, ReadAsTheyAreShownFromAnotherProcess) {
     // Nothing of oleacc is loaded before a reader asks.
-    EXPECT_EQ(Ask(label_host::kOleaccLoaded), 0);
+    EXPECT_EQ(Ask(part_host::kOleaccLoaded), 0);
 
-    const std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(area);
+    const std::vector<AccessibleText> texts = TolvaroRun::AccessibleTexts(container);
     ASSERT_EQ(texts.size(), 2u) << "the button is not a text";
     EXPECT_EQ(texts[0].name, L"Name:");
     EXPECT_EQ(texts[1].name, L"Save & Exit");
@@ -124,23 +124,23 @@ TEST_F(AccessibleLabels, ReadAsTheyAreShownFromAnotherProcess) {
         EXPECT_EQ(text.role, ROLE_SYSTEM_STATICTEXT);
         EXPECT_FALSE(text.invisible);
     }
-    ExpectPlace(texts[0].screen, OnScreen(area, {10, 10, 110, 34}));
-    ExpectPlace(texts[1].screen, OnScreen(area, {60, 20, 200, 110}));
+    ExpectPlace(texts[0].screen, OnScreen(container, {10, 10, 110, 34}));
+    ExpectPlace(texts[1].screen, OnScreen(container, {60, 20, 200, 110}));
 
     const auto hidden = TolvaroRun::AccessibleTextNamed(top, L"Hidden & gone");
     ASSERT_TRUE(hidden);
     EXPECT_TRUE(hidden->invisible);
     ExpectPlace(hidden->screen, OnScreen(top, {20, 240, 200, 260}));
-    EXPECT_FALSE(TolvaroRun::AccessibleTextNamed(top, label_host::kButton));
+    EXPECT_FALSE(TolvaroRun::AccessibleTextNamed(top, part_host::kButton));
 
-    EXPECT_EQ(Ask(label_host::kOleaccLoaded), 1);
+    EXPECT_EQ(Ask(part_host::kOleaccLoaded), 1);
 }
 
-// The labels come first, the area's child windows after them, as the
+// The labels come first, the container's child windows after them, as the
 // system's own object tells them; a child window lies above the labels, and
 // the first label made above the later ones.
-TEST_F(AccessibleLabels, CountChildWindowsAfterTheLabelsAndAreHitAsDrawn) {
-    const ComPtr<IAccessible> object = AreaObject();
+TEST_F(DrawnPartsRead, CountChildWindowsAfterTheLabelsAndAreHitAsDrawn) {
+    const ComPtr<IAccessible> object = ContainerObject();
     ASSERT_TRUE(object);
     LONG count = 0;
     ASSERT_EQ(object->get_accChildCount(&count), S_OK);
@@ -150,33 +150,33 @@ TEST_F(AccessibleLabels, CountChildWindowsAfterTheLabelsAndAreHitAsDrawn) {
     EXPECT_EQ(object->get_accChild(Id(1), &child), S_FALSE);
     EXPECT_EQ(child, nullptr);
     ASSERT_EQ(object->get_accChild(Id(3), &child), S_OK);
-    EXPECT_EQ(NameOf(child), label_host::kButton);
+    EXPECT_EQ(NameOf(child), part_host::kButton);
     if (child) child->Release();
     VARIANT role{};
     ASSERT_EQ(object->get_accRole(Id(CHILDID_SELF), &role), S_OK);
-    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT) << "the area itself is the system's";
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT) << "the container itself is the system's";
 
     EXPECT_EQ(HitAt(*object.get(), {85, 25}), L"#1");
     EXPECT_EQ(HitAt(*object.get(), {150, 50}), L"#2");
-    EXPECT_EQ(HitAt(*object.get(), {120, 100}), label_host::kButton);
+    EXPECT_EQ(HitAt(*object.get(), {120, 100}), part_host::kButton);
     EXPECT_EQ(HitAt(*object.get(), {250, 180}), L"#0");
 
     EXPECT_EQ(Navigate(*object.get(), NAVDIR_FIRSTCHILD, CHILDID_SELF), L"#1");
     EXPECT_EQ(Navigate(*object.get(), NAVDIR_NEXT, 1), L"#2");
-    EXPECT_EQ(Navigate(*object.get(), NAVDIR_NEXT, 2), label_host::kButton);
+    EXPECT_EQ(Navigate(*object.get(), NAVDIR_NEXT, 2), part_host::kButton);
     EXPECT_EQ(Navigate(*object.get(), NAVDIR_PREVIOUS, 1), L"(none)");
 }
 
 // Once the window has disconnected its objects, a reader that still holds
 // one gets failures, and asking again gives the system's own object.
-TEST_F(AccessibleLabels, FailAfterDisconnectAndTheSystemAnswersAgain) {
-    const ComPtr<IAccessible> object = AreaObject();
+TEST_F(DrawnPartsRead, FailAfterDisconnectAndTheSystemAnswersAgain) {
+    const ComPtr<IAccessible> object = ContainerObject();
     ASSERT_TRUE(object);
     BSTR name = nullptr;
     ASSERT_EQ(object->get_accName(Id(1), &name), S_OK);
     ::SysFreeString(name);
 
-    ASSERT_EQ(Ask(label_host::kDisconnect), 0);
+    ASSERT_EQ(Ask(part_host::kDisconnect), 0);
     name = nullptr;
     EXPECT_TRUE(FAILED(object->get_accName(Id(1), &name)));
     EXPECT_EQ(name, nullptr);
@@ -184,11 +184,84 @@ TEST_F(AccessibleLabels, FailAfterDisconnectAndTheSystemAnswersAgain) {
     EXPECT_TRUE(FAILED(object->get_accChildCount(&count)));
 
     EXPECT_FALSE(host.WaitForExit(0)) << "the host ended";
-    const ComPtr<IAccessible> again = AreaObject();
+    const ComPtr<IAccessible> again = ContainerObject();
     ASSERT_TRUE(again);
     ASSERT_EQ(again->get_accChildCount(&count), S_OK);
     EXPECT_EQ(count, 1) << "the button alone";
-    EXPECT_TRUE(TolvaroRun::AccessibleTexts(area).empty());
+    EXPECT_TRUE(TolvaroRun::AccessibleTexts(container).empty());
+}
+
+// The parts' answer made to throw inside the host: the reader gets a
+// failure, never a success with nothing in it, and the next call is answered.
+TEST_F(DrawnPartsRead, AnswerAFailureWhenThePartsThrow) {
+    const ComPtr<IAccessible> object = ContainerObject();
+    ASSERT_TRUE(object);
+    for (const WPARAM thrown : {WPARAM{1}, WPARAM{2}}) {
+        ASSERT_EQ(Ask(part_host::kThrowNext, thrown), 0);
+        BSTR name = nullptr;
+        const HRESULT result = object->get_accName(Id(1), &name);
+        EXPECT_TRUE(result == E_FAIL || result == E_OUTOFMEMORY) << std::hex << result;
+        EXPECT_EQ(name, nullptr);
+    }
+    BSTR name = nullptr;
+    ASSERT_EQ(object->get_accName(Id(1), &name), S_OK);
+    EXPECT_STREQ(name, L"Name:");
+    ::SysFreeString(name);
+}
+
+// A window of the kit with drawn labels that overlap and one hidden: the
+// pointer and a reader's hit test find the one on top, and never the hidden one.
+class OverlappingParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::SetCursorPos(0, 0);
+        ASSERT_TRUE(host.Start(TOLVARO_BUILD_DIR L"\\tests\\ui\\part_host.exe",
+                               std::wstring(L"part_host.exe ") + part_host::kDesignArgument));
+        window = host.WaitForWindow(part_host::kDesignCaption, 20000);
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override {
+        if (window) ::PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(host.WaitForExit(20000));
+    }
+
+    // A point of the window's client container, on the screen.
+    rig::Spot At(POINT client) const {
+        ::ClientToScreen(window, &client);
+        return {window, client};
+    }
+
+    ComApartment apartment;
+    TolvaroRun host;
+    HWND window = nullptr;
+};
+
+// Where the two overlap, beside the upper one, and on the hidden one.
+constexpr POINT kOverlap{90, 40};
+constexpr POINT kUnderAlone{140, 55};
+constexpr POINT kOnHidden{50, 115};
+
+TEST_F(OverlappingParts, TakeThePointerOnTopAndNeverWhenHidden) {
+    TolvaroRun::PostClick(At(kOverlap));
+    ASSERT_TRUE(TolvaroRun::WaitForText(window, L"clicked 11", 10000)) << rig::ToUtf8(TolvaroRun::TextOf(window));
+    TolvaroRun::PostClick(At(kOnHidden));
+    TolvaroRun::PostClick(At(kUnderAlone));
+    EXPECT_TRUE(TolvaroRun::WaitForText(window, L"clicked 11 12", 10000)) << rig::ToUtf8(TolvaroRun::TextOf(window));
+}
+
+TEST_F(OverlappingParts, AreHitByAReaderOnTopAndNeverWhenHidden) {
+    ComPtr<IAccessible> object;
+    ASSERT_EQ(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                           reinterpret_cast<void**>(object.put())),
+              S_OK);
+    const auto hit = [&](POINT client) {
+        const POINT screen = At(client).screen;
+        VARIANT at{};
+        return object->accHitTest(screen.x, screen.y, &at) == S_OK ? Named(at) : L"(failed)";
+    };
+    EXPECT_EQ(hit(kOverlap), L"#1");
+    EXPECT_EQ(hit(kUnderAlone), L"#2");
+    EXPECT_EQ(hit(kOnHidden), L"#0");
 }
 
 }  // namespace
