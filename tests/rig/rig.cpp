@@ -1,5 +1,6 @@
 #include "rig/rig.h"
 
+#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -35,11 +36,58 @@ std::wstring NewLogPath(const wchar_t* tag) {
     return path;
 }
 
+namespace {
+
+// The folders NewFolder made for the test that runs now.
+std::vector<std::wstring>& FoldersOfThisTest() {
+    static std::vector<std::wstring> folders;
+    return folders;
+}
+
+// A folder and all in it, read-only files too; a link in it is removed, never followed.
+void RemoveTree(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring inside = path + L"\\" + name;
+            ::SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                ::DeleteFileW(inside.c_str());
+            else if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                ::RemoveDirectoryW(inside.c_str());
+            else
+                RemoveTree(inside);
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryW(path.c_str());
+}
+
+// A passed test's folders go as it ends (the shared prefix would otherwise
+// grow by each test's copies of the program); a failed one's stay, to be looked into.
+class WorkFolderSweeper : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (!test.result()->Failed())
+            for (const auto& folder : FoldersOfThisTest()) RemoveTree(folder);
+        FoldersOfThisTest().clear();
+    }
+};
+const bool kSweeperListens = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WorkFolderSweeper);
+    return true;
+}();
+
+}  // namespace
+
 std::wstring NewFolder(const wchar_t* tag) {
     const std::wstring parent = RigDir() + L"\\work";
     ::CreateDirectoryW(parent.c_str(), nullptr);
     const std::wstring path = parent + L"\\" + UniqueName(tag);
     ::CreateDirectoryW(path.c_str(), nullptr);
+    FoldersOfThisTest().push_back(path);
     return path;
 }
 

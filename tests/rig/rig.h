@@ -52,7 +52,8 @@ inline bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
 std::wstring RigDir();
 // A new, empty log file path of its own for this test.
 std::wstring NewLogPath(const wchar_t* tag);
-// A new, empty folder of its own for this test.
+// A new, empty folder of its own for this test, under C:\tolvaro-rig\work,
+// removed with all in it when the test ends, unless it failed.
 std::wstring NewFolder(const wchar_t* tag);
 bool CopyInto(const std::wstring& from, const std::wstring& to);
 
