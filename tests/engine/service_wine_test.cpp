@@ -66,7 +66,7 @@ TEST_F(ServicesOnWine, ADisabledServiceIsReportedAsDisabled) {
     EXPECT_EQ(ServiceRequestsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
 }
 
-// The test service's command line, which the services started from now on get: "" or " --dies 42".
+// The test service's command line, which the services started from now on get: "", " --dies 42", ...
 bool RunAs(const wchar_t* name, const std::wstring& arguments) {
     win32::UniqueService manager{::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT)};
     win32::UniqueService service{::OpenServiceW(manager.get(), name, SERVICE_CHANGE_CONFIG)};
@@ -91,9 +91,19 @@ public:
     void SetSubCaption(std::wstring_view text) override { seen(text); }
 };
 
+// How Netman dies: with a code of its own (Windows' exit code is then 1066,
+// "service-specific"), or with a plain Windows exit code.
+struct Death {
+    const char* name;
+    const wchar_t* arguments;
+    const wchar_t* outcome;
+};
+
+void PrintTo(const Death& d, std::ostream* os) { *os << d.name; }
+
 // The test service as failing ones are: Netman stops by itself right after its
 // start reported running, TapiSrv stays stop-pending until the test lets it go.
-class MisbehavingServices : public ServicesOnWine {
+class MisbehavingServices : public ServicesOnWine, public ::testing::WithParamInterface<Death> {
 protected:
     void SetUp() override {
         ServicesOnWine::SetUp();  // Netman runs as it always does
@@ -102,7 +112,7 @@ protected:
         ASSERT_TRUE(rig::EnsureServiceRunning(L"TapiSrv"));
         ASSERT_TRUE(RunAs(L"TapiSrv", L" --lingers"));
         ASSERT_TRUE(Restart(L"TapiSrv"));
-        ASSERT_TRUE(RunAs(L"Netman", L" --dies 42"));
+        ASSERT_TRUE(RunAs(L"Netman", GetParam().arguments));
         mark_ = rig::Now();
     }
     void TearDown() override {
@@ -116,7 +126,7 @@ protected:
 };
 
 // Each step confirmed by the service's state after its pause, and the result message says which did not take.
-TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOneStillStopping) {
+TEST_P(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOneStillStopping) {
     WatchedStatus watched;
     // TapiSrv's stop has been looked at by the time its status shows: it may stop now, before its start.
     watched.seen = [&](std::wstring_view text) {
@@ -131,7 +141,7 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
 
     struct Case { const wchar_t* step; const wchar_t* outcome; bool listed; };
     const Case cases[] = {
-        {L"start Netman", L"did not keep running (exit code 42)", true},  // died
+        {L"start Netman", GetParam().outcome, true},  // died
         {L"stop TapiSrv", L"still stopping", true},
         {L"start TapiSrv", L"done", false},                                // runs on
     };
@@ -146,6 +156,12 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
     EXPECT_EQ(ServiceRequestsSinceSetUp(), (std::vector<std::wstring>{L"stop Netman", L"stop TapiSrv", L"start Netman",
                                                                       L"died Netman", L"start TapiSrv"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Deaths, MisbehavingServices,
+    ::testing::Values(Death{"OwnCode", L" --dies 42", L"did not keep running (exit code 42)"},
+                      Death{"WindowsCode", L" --dies-with-error 1067", L"did not keep running (exit code 1067)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvaro::engine
