@@ -66,16 +66,21 @@ tolvaro_server_socket() {
 
 # tolvaro_processes_of PREFIX PATTERN...: the ids of the processes of that
 # prefix (WINEPREFIX in their environment) whose program's path matches one of
-# the PATTERNs ("*/wineserver*").
+# the PATTERNs ("*/wineserver*"). A process whose first thread has ended (a
+# zombie, whose exe and environ no longer read) is known by its other threads.
 tolvaro_processes_of() {
   tolvaro_of=$1
   shift
   for tolvaro_process in /proc/[0-9]*; do
-    tolvaro_exe=$(readlink "$tolvaro_process/exe" 2>/dev/null) || continue
+    tolvaro_seen=
+    for tolvaro_task in "$tolvaro_process" "$tolvaro_process"/task/*; do
+      if tolvaro_exe=$(readlink "$tolvaro_task/exe" 2>/dev/null); then tolvaro_seen=$tolvaro_task; break; fi
+    done
+    [ -n "$tolvaro_seen" ] || continue
     for tolvaro_pattern in "$@"; do
       # shellcheck disable=SC2254
       case $tolvaro_exe in $tolvaro_pattern) ;; *) continue ;; esac
-      if { tr '\0' '\n' < "$tolvaro_process/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$tolvaro_of"; then
+      if { tr '\0' '\n' < "$tolvaro_seen/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$tolvaro_of"; then
         echo "${tolvaro_process#/proc/}"
       fi
       break
@@ -83,15 +88,31 @@ tolvaro_processes_of() {
   done
 }
 
-# tolvaro_start_session BUILD: keeps $WINEPREFIX up until tolvaro_end_session:
+# tolvaro_start_session BUILD [RECORD]: keeps $WINEPREFIX up until tolvaro_end_session:
 # a persistent wineserver of this prefix only (other prefixes on the machine
 # are left alone) and one windowed process, so that each Wine start is quick.
 # Its programs start through wine-run.sh, so that a copy's whole session has
 # that copy's settings (its user locale: a session's first programs set the
-# locale its later ones get).
+# locale its later ones get). With RECORD, the server is watched to its end:
+# RECORD.status gets its exit status (128+N: ended by signal N) and
+# RECORD.stderr what it wrote there.
 tolvaro_start_session() {
   wineserver -k 2>/dev/null || true
-  wineserver -p
+  if [ -n "${2:-}" ]; then
+    rm -f "$2.status" "$2.stderr" "$(tolvaro_server_socket)"  # a killed server's stays
+    (tolvaro_status=0
+     wineserver -f -p 2>"$2.stderr" || tolvaro_status=$?
+     echo $tolvaro_status >"$2.status") </dev/null >/dev/null 2>&1 &
+    # In the foreground the server gives no word that it is up: a program
+    # started before its socket is there would start a server of its own.
+    for tolvaro_wait in $(seq 200); do
+      [ ! -S "$(tolvaro_server_socket)" ] || break
+      [ ! -s "$2.status" ] || break
+      sleep 0.05
+    done
+  else
+    wineserver -p
+  fi
   (export TOLVARO_WINE_PREFIX="$WINEPREFIX" TOLVARO_SESSION_START=1
    "$1/wine-run.sh" "$1/tests/rig/rig_keepalive.exe" </dev/null >/dev/null 2>&1 &
    echo $! > "$WINEPREFIX/.tolvaro-keepalive"

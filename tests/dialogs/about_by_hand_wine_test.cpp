@@ -39,6 +39,50 @@ INSTANTIATE_TEST_SUITE_P(Locales, BuildDateInLocale,
 
 using AboutByHand = AboutTest;
 
+// How many pixels of that screen area are of about this colour (text is
+// drawn smoothed at its edges).
+int PixelsNear(const RECT& area, COLORREF colour) {
+    const auto alike = [](int a, int b) { return a - b < 0x30 && b - a < 0x30; };
+    int count = 0;
+    HDC screen = ::GetDC(nullptr);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF seen = ::GetPixel(screen, x, y);
+            count += alike(GetRValue(seen), GetRValue(colour)) && alike(GetGValue(seen), GetGValue(colour)) &&
+                     alike(GetBValue(seen), GetBValue(colour));
+        }
+    ::ReleaseDC(nullptr, screen);
+    return count;
+}
+
+// Where drawn headings overlap, the screen shows the one on top (the one made
+// first) with its text: "Product Version" on the bar of "Product Name", and the
+// "O" of "Our BlogSite" over the end of the website's bar. Read on the screen
+// of the tests by real input, where no other test's window stands in front.
+TEST_F(AboutByHand, WhereHeadingsOverlapTheOneOnTopIsPaintedWithItsText) {
+    ASSERT_TRUE(StartAbout());
+    struct Case {
+        const char* name;
+        int top, under;
+        COLORREF text;
+    };
+    for (const Case& c : {Case{"Product Version", about::kIdHeadVersion, about::kIdHeadName, RGB(0x40, 0x40, 0x40)},
+                          Case{"Our BlogSite", about::kIdHeadBlog, about::kIdHeadWebsite, RGB(0xFF, 0xFF, 0xFF)}}) {
+        SCOPED_TRACE(c.name);
+        const auto top = rig::FindDrawnLabel(about, c.top), under = rig::FindDrawnLabel(about, c.under);
+        ASSERT_TRUE(top && under);
+        RECT both{}, panel{};
+        ::GetWindowRect(Control(about::kIdInfoPanel), &panel);
+        ASSERT_TRUE(::IntersectRect(&both, &top->screen, &under->screen));
+        ASSERT_TRUE(::IntersectRect(&both, &both, &panel));
+        const POINT middle{(both.left + both.right) / 2, (both.top + both.bottom) / 2};
+        ASSERT_EQ(::WindowFromPoint(middle), Control(about::kIdInfoPanel));
+        int seen = 0;
+        for (int i = 0; i < 100 && (seen = PixelsNear(both, c.text)) == 0; ++i) ::Sleep(50);  // until painted
+        EXPECT_GT(seen, 0);
+    }
+}
+
 TEST_F(AboutByHand, ThePicturesLeftClickGivesTheHintAndARightPressTheCreditsDialog) {
     ASSERT_TRUE(StartAbout());
     ASSERT_TRUE(run.ClickWith(SpotOf(about::kIdProductPicture), rig::MouseButton::Left));

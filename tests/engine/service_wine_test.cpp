@@ -66,20 +66,29 @@ TEST_F(ServicesOnWine, ADisabledServiceIsReportedAsDisabled) {
     EXPECT_EQ(ServiceRequestsSinceSetUp(), std::vector<std::wstring>{L"stop Netman"});
 }
 
-
 class WatchedStatus final : public IStatusLine {
 public:
     std::function<void(std::wstring_view)> seen;
     void SetSubCaption(std::wstring_view text) override { seen(text); }
 };
 
+// How Netman dies: with a code of its own (Windows' exit code is then 1066,
+// "service-specific"), or with a plain Windows exit code.
+struct Death {
+    const char* name;
+    const wchar_t* arguments;
+    const wchar_t* outcome;
+};
+
+void PrintTo(const Death& d, std::ostream* os) { *os << d.name; }
+
 // The test service as failing ones are: Netman stops by itself right after its
 // start reported running (or as the mode given says), TapiSrv stays
 // stop-pending until the test lets it go.
-class MisbehavingServices : public ServicesOnWine {
+class ServicesThatMisbehave : public ServicesOnWine {
 protected:
     // netmanMode: what Netman does from its next start on.
-    explicit MisbehavingServices(const wchar_t* netmanMode = L" --dies 42") : netmanMode_(netmanMode) {}
+    explicit ServicesThatMisbehave(const wchar_t* netmanMode) : netmanMode_(netmanMode) {}
     void SetUp() override {
         ServicesOnWine::SetUp();  // Netman runs as it always does
         if (HasFatalFailure()) return;
@@ -103,8 +112,14 @@ protected:
     win32::UniqueHandle mayRun_{::CreateEventW(nullptr, TRUE, FALSE, rig::LingerEventName(L"Netman").c_str())};
 };
 
+// Netman dies in each of the ways a service can.
+class MisbehavingServices : public ServicesThatMisbehave, public ::testing::WithParamInterface<Death> {
+protected:
+    MisbehavingServices() : ServicesThatMisbehave(GetParam().arguments) {}
+};
+
 // Each step confirmed by the service's state after its pause, and the result message says which did not take.
-TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOneStillStopping) {
+TEST_P(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOneStillStopping) {
     WatchedStatus watched;
     // TapiSrv's stop has been looked at by the time its status shows: it may stop now, before its start.
     watched.seen = [&](std::wstring_view text) {
@@ -119,7 +134,7 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
 
     struct Case { const wchar_t* step; const wchar_t* outcome; bool listed; };
     const Case cases[] = {
-        {L"start Netman", L"did not keep running (exit code 42)", true},  // died
+        {L"start Netman", GetParam().outcome, true},  // died
         {L"stop TapiSrv", L"still stopping", true},
         {L"start TapiSrv", L"done", false},                                // runs on
     };
@@ -135,11 +150,17 @@ TEST_F(MisbehavingServices, TheServicesProgrammeNamesTheServiceThatDiedAndTheOne
                                                                       L"died Netman", L"start TapiSrv"}));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Deaths, MisbehavingServices,
+    ::testing::Values(Death{"OwnCode", L" --dies 42", L"did not keep running (exit code 42)"},
+                      Death{"WindowsCode", L" --dies-with-error 1067", L"did not keep running (exit code 1067)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Services that stay pending: TapiSrv's stop until the programme has ended,
 // Netman's start as well.
-class PendingServices : public MisbehavingServices {
+class PendingServices : public ServicesThatMisbehave {
 protected:
-    PendingServices() : MisbehavingServices(L" --stays-starting") {}
+    PendingServices() : ServicesThatMisbehave(L" --stays-starting") {}
 };
 
 // A start while the stop is still pending never started it anew; a start still

@@ -15,6 +15,10 @@ tolvaro_boot_prefix
 mkdir -p "$WINEPREFIX/drive_c/tolvaro-rig/logs" "$WINEPREFIX/drive_c/tolvaro-rig/work"
 
 # The first size runs every check; the others only where the window opens.
+# Each run passes only on gtest's word that every check did: a program whose
+# Wine server went exits with 0.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 status=0
 first=1
 for size in 1024x768 800x600 1600x1200 1023x767; do
@@ -24,6 +28,11 @@ for size in 1024x768 800x600 1600x1200 1023x767; do
   echo "== screen $size"
   TOLVARO_SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" \
     "$root/tests/rig/with_wine_session.sh" "$build" "$build/wine-run.sh" "$tests" --gtest_filter="$filter" \
-    </dev/null || status=1
+    </dev/null >"$out" 2>&1 || status=1
+  cat "$out"
+  if ! grep -q '^\[  PASSED  \] [1-9]' "$out" || grep -q '^\[  FAILED  \]' "$out"; then
+    echo "FAILED: gtest did not say that the checks on the screen $size passed"
+    status=1
+  fi
 done
 exit $status

@@ -34,5 +34,7 @@ int wmain() {
         std::fprintf(stderr, "trust_root: the authority was not added (%lu)\n", error);
         return 1;
     }
+    // Its test passes on this word alone, not on an exit code a lost session can fake.
+    std::printf("trust_root: the authority is trusted\n");
     return 0;
 }

@@ -25,6 +25,8 @@ set_up_rig() {
   tolvaro_own_profile_folders
 
   local rigdir=$WINEPREFIX/drive_c/tolvaro-rig folder tool
+  # The tests' work folders of earlier runs (a failed test keeps its own) go.
+  rm -rf "$rigdir/work"
   mkdir -p "$rigdir/logs" "$rigdir/work"
   for folder in "$@"; do
     for tool in netsh ipconfig nbtstat bitsadmin netcfg notepad; do
@@ -77,14 +79,15 @@ done
 # one whose services (Wine's own PlugPlay among them) the services programmes
 # stop and start; one where the log-off test puts a fake wineboot.exe in the
 # system folder; one where DLLs are loaded native first; one for the tests by
-# real input, on a screen of their own (with_wine_session.sh); one whose
-# trusted roots get the signature tests' throwaway authority; one whose
-# system colours the high-contrast test sets; and one for each
+# real input, on a screen of their own (with_wine_session.sh); one for the
+# clipboard tests, on another screen of their own; one whose trusted roots
+# get the signature tests' throwaway authority; one whose system colours
+# the high-contrast test sets; and one for each
 # other user locale the tests start programs in (a session keeps the locale
 # its first programs started with, and each program writes its locale's
 # formats for the whole prefix as it starts). What each copy's programs get
 # (PREFIX.env beside it) is written by CMake, with the tests.
-for name in taskbar services logoff dlls de_DE en_GB input signing contrast; do copy_prefix "$name"; done
+for name in taskbar services logoff dlls de_DE en_GB input clipboard signing contrast; do copy_prefix "$name"; done
 wait
 
 # 64-bit Windows, for the tests of what a 32-bit program meets there: the

@@ -1,8 +1,10 @@
 #include "rig/rig.h"
 
+#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 
 namespace rig {
@@ -34,11 +36,58 @@ std::wstring NewLogPath(const wchar_t* tag) {
     return path;
 }
 
+namespace {
+
+// The folders NewFolder made for the test that runs now.
+std::vector<std::wstring>& FoldersOfThisTest() {
+    static std::vector<std::wstring> folders;
+    return folders;
+}
+
+// A folder and all in it, read-only files too; a link in it is removed, never followed.
+void RemoveTree(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring inside = path + L"\\" + name;
+            ::SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                ::DeleteFileW(inside.c_str());
+            else if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                ::RemoveDirectoryW(inside.c_str());
+            else
+                RemoveTree(inside);
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryW(path.c_str());
+}
+
+// A passed test's folders go as it ends (the shared prefix would otherwise
+// grow by each test's copies of the program); a failed one's stay, to be looked into.
+class WorkFolderSweeper : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (!test.result()->Failed())
+            for (const auto& folder : FoldersOfThisTest()) RemoveTree(folder);
+        FoldersOfThisTest().clear();
+    }
+};
+const bool kSweeperListens = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WorkFolderSweeper);
+    return true;
+}();
+
+}  // namespace
+
 std::wstring NewFolder(const wchar_t* tag) {
     const std::wstring parent = RigDir() + L"\\work";
     ::CreateDirectoryW(parent.c_str(), nullptr);
     const std::wstring path = parent + L"\\" + UniqueName(tag);
     ::CreateDirectoryW(path.c_str(), nullptr);
+    FoldersOfThisTest().push_back(path);
     return path;
 }
 
@@ -230,28 +279,6 @@ tolvaro::win32::UniqueHandle StartWithUnixVariables(const std::wstring& exePath,
     return {};
 }
 
-namespace {
-
-// SystemHandleInformation, as ntdll lays it out.
-struct HandleEntry {
-    USHORT processId;
-    USHORT creatorBackTraceIndex;
-    UCHAR objectType;
-    UCHAR flags;
-    USHORT handle;
-    PVOID object;
-    ACCESS_MASK access;
-};
-struct HandleTable {
-    ULONG count;
-    HandleEntry entries[1];
-};
-using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
-constexpr ULONG kSystemHandleInformation = 16;
-constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
-
-}  // namespace
-
 bool MovePointerAway() {
     for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000; ::Sleep(20)) {
         POINT now;
@@ -261,24 +288,26 @@ bool MovePointerAway() {
 }
 
 std::optional<std::size_t> HandleCountOf(DWORD processId) {
-    const auto query = reinterpret_cast<QuerySystemInformation>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
-    if (!query) return std::nullopt;
-    std::vector<unsigned char> buffer(1 << 16);
-    for (;;) {
-        ULONG needed = 0;
-        const LONG status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-        if (status == kInfoLengthMismatch) {
-            buffer.resize(std::max<std::size_t>(buffer.size() * 2, needed + 4096));
-            continue;
-        }
-        if (status < 0) return std::nullopt;
-        break;
-    }
-    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
+    // Wine 8's server crashes answering the system's handle list while some
+    // process of the session has no handle yet, as every new one has for a
+    // moment: each value of the process's table is tried instead. Wine hands
+    // out the lowest free value, so past the last handle come only misses.
+    constexpr std::uintptr_t kMissesPastTheEnd = 1024;
+    tolvaro::win32::UniqueHandle process{::OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId)};
+    if (!process) return std::nullopt;
     std::size_t count = 0;
-    for (ULONG i = 0; i < table->count; ++i)
-        if (table->entries[i].processId == static_cast<USHORT>(processId)) ++count;
+    for (std::uintptr_t value = 4, misses = 0; misses < kMissesPastTheEnd; value += 4) {
+        HANDLE copy = nullptr;
+        // Never DUPLICATE_CLOSE_SOURCE: the process keeps its handle.
+        if (::DuplicateHandle(process.get(), reinterpret_cast<HANDLE>(value), ::GetCurrentProcess(), &copy, 0,
+                              FALSE, DUPLICATE_SAME_ACCESS)) {
+            ::CloseHandle(copy);
+            ++count;
+            misses = 0;
+        } else {
+            ++misses;
+        }
+    }
     return count;
 }
 

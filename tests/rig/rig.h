@@ -52,7 +52,8 @@ inline bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
 std::wstring RigDir();
 // A new, empty log file path of its own for this test.
 std::wstring NewLogPath(const wchar_t* tag);
-// A new, empty folder of its own for this test.
+// A new, empty folder of its own for this test, under C:\tolvaro-rig\work,
+// removed with all in it when the test ends, unless it failed.
 std::wstring NewFolder(const wchar_t* tag);
 bool CopyInto(const std::wstring& from, const std::wstring& to);
 
@@ -65,9 +66,9 @@ struct ProcessOutcome {
 ProcessOutcome RunProcess(const std::wstring& application, const std::wstring& commandLine, DWORD timeoutMs,
                           const std::wstring& directory = L"", bool inheritHandles = false);
 
-// How many kernel handles the process holds, from the system's table of
-// every handle (Wine answers GetProcessHandleCount with 0); nullopt when the
-// table cannot be read.
+// How many kernel handles the process holds, each of its handle values tried
+// with DuplicateHandle (Wine answers GetProcessHandleCount with 0); nullopt
+// when the process cannot be opened for that. A few milliseconds a call.
 std::optional<std::size_t> HandleCountOf(DWORD processId);
 
 // Records of the rig's test services, which every test service appends to.

@@ -1,6 +1,6 @@
 // The rig itself, where a prefix or a machine set up wrong would make other
 // tests fail for reasons not their own: the fake browser behind web addresses,
-// and programs started under a user locale.
+// programs started under a user locale, and the count of another process's handles.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shellapi.h>
@@ -65,5 +65,46 @@ INSTANTIATE_TEST_SUITE_P(Locales, StartedInLocale,
                                            LocaleCase{"de_DE", L"de_DE.UTF-8", L"de-DE", L"."},
                                            LocaleCase{"en_GB", L"en_GB.UTF-8", L"en-GB", L"/"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A process made suspended opens nothing while it is counted; the handles are
+// put in its table from here, and a gap left where most of them were.
+TEST(HandleCount, CountsTheHandlesPutInAnotherProcessAndTakenBack) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::wstring line = L"fake_tool.exe";
+    const std::wstring exe = rig::RigDir() + L"\\fake_tool.exe";
+    ASSERT_TRUE(::CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                                 nullptr, &startup, &info));
+    tolvaro::win32::UniqueHandle process{info.hProcess}, thread{info.hThread};
+    const auto before = rig::HandleCountOf(info.dwProcessId);
+    ASSERT_TRUE(before);
+    EXPECT_GT(*before, 0u);
+    EXPECT_EQ(rig::HandleCountOf(info.dwProcessId), before);
+
+    constexpr std::size_t kGiven = 40, kTakenFirst = 30;
+    std::vector<HANDLE> given;  // the values in the other process
+    for (std::size_t i = 0; i < kGiven; ++i) {
+        tolvaro::win32::UniqueHandle event{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+        HANDLE there = nullptr;
+        ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), event.get(), process.get(), &there, 0, FALSE,
+                                      DUPLICATE_SAME_ACCESS));
+        given.push_back(there);
+    }
+    EXPECT_EQ(rig::HandleCountOf(info.dwProcessId), *before + kGiven);
+    const auto takeBack = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            HANDLE back = nullptr;
+            ASSERT_TRUE(::DuplicateHandle(process.get(), given[i], ::GetCurrentProcess(), &back, 0, FALSE,
+                                          DUPLICATE_CLOSE_SOURCE | DUPLICATE_SAME_ACCESS));
+            ::CloseHandle(back);
+        }
+    };
+    takeBack(0, kTakenFirst);
+    EXPECT_EQ(rig::HandleCountOf(info.dwProcessId), *before + kGiven - kTakenFirst);
+    takeBack(kTakenFirst, kGiven);
+    EXPECT_EQ(rig::HandleCountOf(info.dwProcessId), before);
+    ::TerminateProcess(process.get(), 0);
+}
 
 }  // namespace

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # session_loss_test.sh BUILD: when a Wine session's server goes midway, the
-# session script says so, the program still running in it ends at once (it
-# would otherwise run on to its test's time-out), and the script exits with 75.
+# session script says so and how the server ended, the program still running
+# in it ends at once (it would otherwise run on to its test's time-out), and
+# the script exits with 75 although the command it ran said nothing failed.
 # Run in the prefix of the own-screen tests, whose lock it takes: its session
 # is its own to lose.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/wine_env.sh"
 build=$(realpath "$1")
-unset TOLVARO_SESSION_LOSSES  # this loss is the test's, not the run's
 export TOLVARO_WINE_PREFIX=$build/wine/screen-prefix
 tolvaro_wine_env "$TOLVARO_WINE_PREFIX"
 tolvaro_boot_prefix
@@ -28,7 +28,7 @@ in_session() {
   for _ in $(seq 200); do [ -s "$log" ] && break; sleep 0.1; done
   [ -s "$log" ] || { echo "the program did not start" >&2; return 1; }
   tolvaro_processes_of "$WINEPREFIX" '*/wineserver*' | xargs -r kill -9
-  wait $program
+  wait $program || true
 }
 export -f in_session tolvaro_processes_of
 export build
@@ -41,5 +41,7 @@ cat "$messages" >&2
 fail() { echo "FAILED: $*" >&2; exit 1; }
 [ $status -eq 75 ] || fail "exit status $status, not 75"
 grep -q "THE WINE SESSION OF $TOLVARO_WINE_PREFIX ENDED DURING THE RUN:" "$messages" || fail "no word of the lost session"
+grep -q "its server was ended by signal 9 (SIGKILL); its last words on stderr: " "$messages" || fail "no word of how the server ended"
+grep -q "THE RUN FAILS" "$messages" || fail "no word that the run fails"
 [ $took -lt 30 ] || fail "took ${took} s: the program ran on"
 echo "1 passed, 0 failed: the lost session ended the run after ${took} s"

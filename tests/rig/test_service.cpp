@@ -3,6 +3,7 @@
 // misbehave as failing services do:
 //   --dies CODE  stops by itself right after it reported running, with CODE
 //                as its own exit code (and records "died");
+//   --dies-with-error CODE  the same with CODE as a plain Windows exit code;
 //   --lingers    stays stop-pending after a stop until the event named by
 //                LingerEventName(its name) is set;
 //   --stays-starting  stays start-pending until the event named by
@@ -26,6 +27,7 @@ HANDLE stopEvent = nullptr;
 std::wstring serviceName;
 bool dies = false;
 DWORD ownExitCode = 0;
+DWORD windowsExitCode = NO_ERROR;
 bool lingers = false;
 bool blocksControl = false;
 bool staysStarting = false;
@@ -35,11 +37,11 @@ const std::wstring& LogPath() {
     return path;
 }
 
-void Report(DWORD state, DWORD ownCode = 0) {
+void Report(DWORD state, DWORD ownCode = 0, DWORD windowsCode = NO_ERROR) {
     status.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
     status.dwCurrentState = state;
     status.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP : 0;
-    status.dwWin32ExitCode = ownCode != 0 ? ERROR_SERVICE_SPECIFIC_ERROR : NO_ERROR;
+    status.dwWin32ExitCode = ownCode != 0 ? ERROR_SERVICE_SPECIFIC_ERROR : windowsCode;
     status.dwServiceSpecificExitCode = ownCode;
     status.dwWaitHint = state == SERVICE_STOP_PENDING || state == SERVICE_START_PENDING ? 30000 : 0;
     ::SetServiceStatus(statusHandle, &status);
@@ -75,7 +77,7 @@ void WINAPI ServiceMain(DWORD argc, wchar_t** argv) {
     Report(SERVICE_RUNNING);
     if (dies) {
         rig::AppendRecord(LogPath(), {L"died", serviceName});
-        Report(SERVICE_STOPPED, ownExitCode);
+        Report(SERVICE_STOPPED, ownExitCode, windowsExitCode);
         return;
     }
     ::WaitForSingleObject(stopEvent, INFINITE);
@@ -91,6 +93,9 @@ int wmain(int argc, wchar_t** argv) {
         if (std::wcscmp(argv[i], L"--dies") == 0 && i + 1 < argc) {
             dies = true;
             ownExitCode = std::wcstoul(argv[++i], nullptr, 10);
+        } else if (std::wcscmp(argv[i], L"--dies-with-error") == 0 && i + 1 < argc) {
+            dies = true;
+            windowsExitCode = std::wcstoul(argv[++i], nullptr, 10);
         } else if (std::wcscmp(argv[i], L"--lingers") == 0) {
             lingers = true;
         } else if (std::wcscmp(argv[i], L"--blocks-control") == 0) {

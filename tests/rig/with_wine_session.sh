@@ -4,31 +4,42 @@
 # (prefix-*, which prepare_prefix.sh makes), under Xvfb when there is no display.
 #
 # Should a session's server go midway, every test running in it would fail or
-# hang for reasons that are not its own: a watch sees, within a second, the
-# server's process or its socket go (or another socket in its place: a server
-# started anew makes its own), says so loudly, and ends that prefix's programs
-# at once, so that their tests fail now instead of at their time-outs. The script then exits with 75 when
-# something failed, and records the prefix in the file TOLVARO_SESSION_LOSSES
-# names, if any, so that the caller (run_wine_tests.sh) can tell.
+# hang for reasons that are not its own, or pass without having run: a program
+# whose server went exits with 0. A watch sees, within a second, the server's
+# process or its socket go (or another socket in its place: a server started
+# anew makes its own), says so loudly with how the server ended (its exit
+# status or signal and its last words on stderr, kept beside the prefix in
+# PREFIX.server.status and .stderr), and ends that prefix's programs at once,
+# so that their tests fail now instead of at their time-outs. A lost session
+# fails the run: the script then exits with 75, whatever COMMAND said.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/wine_env.sh"
 build=$(realpath "$1")
 shift
 [ -n "${DISPLAY:-}" ] || tolvaro_reexec_in_xvfb 1280x1024 "$0" "$build" "$@"
-# The tests by real input (keys, the pointer, the focus: RESOURCE_LOCK input)
-# run on a screen of their own, one at a time, in copies of the prefix whose
-# settings name it (TOLVARO_SCREEN=input): beside the others, which then
-# cannot take the front or the pointer from them.
-input_screen=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$input_screen" >/dev/null 2>&1 &
-input_server=$!
-trap 'kill $input_server 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$input_screen" ] && break; sleep 0.1; done
-input_display=$(head -n 1 "$input_screen")
-rm -f "$input_screen"
-[ -n "$input_display" ] || { echo "with_wine_session.sh: no screen for the tests by real input" >&2; exit 1; }
-export TOLVARO_INPUT_DISPLAY=":$input_display"
+# Screens of their own, each in the variable TOLVARO_<NAME>_DISPLAY, for the
+# copies of the prefix whose settings name it (TOLVARO_SCREEN=input): the tests
+# by real input (keys, the pointer, the focus: RESOURCE_LOCK input), one at a
+# time, beside the others, which then cannot take the front or the pointer
+# from them; and the clipboard tests, since Wine keeps each prefix's clipboard
+# in step with its screen's, and every other prefix's desktop on that screen
+# would read what they copy, holding their clipboard open meanwhile.
+screens=()
+trap 'kill "${screens[@]}" 2>/dev/null || true' EXIT
+start_screen() {
+  local number display
+  number=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  screens+=($!)
+  for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+  display=$(head -n 1 "$number")
+  rm -f "$number"
+  [ -n "$display" ] || { echo "with_wine_session.sh: no screen for the $1 tests" >&2; exit 1; }
+  export "TOLVARO_${1^^}_DISPLAY=:$display"
+}
+start_screen input
+start_screen clipboard
 # Every program in one user locale, en-US, unless its prefix keeps another:
 # each program writes its locale's formats for its whole prefix as it starts.
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
@@ -49,8 +60,9 @@ in_each_prefix() {
   done
   wait "${started[@]}"
 }
-trap 'in_each_prefix tolvaro_end_session; kill $input_server 2>/dev/null || true' EXIT
-in_each_prefix tolvaro_start_session "$build"
+trap 'in_each_prefix tolvaro_end_session; kill "${screens[@]}" 2>/dev/null || true' EXIT
+start_watched_session() { tolvaro_start_session "$build" "$WINEPREFIX.server"; }
+in_each_prefix start_watched_session
 # The server's socket: its inode and change time (inodes are reused at once);
 # and the server's process, which can go with its socket left behind.
 socket_id() { stat -c %i:%.9Z "$1" 2>/dev/null || echo gone; }
@@ -74,30 +86,53 @@ lost() {
   fi
 }
 
+# server_end I: how the server of prefix I ended, from its record: the record
+# is written as the server ends, which the watch may have seen a moment before.
+server_end() {
+  local record=${prefixes[$1]}.server status how words
+  for _ in $(seq 50); do [ ! -s "$record.status" ] || break; sleep 0.1; done
+  if [ ! -s "$record.status" ]; then
+    how="its server has not ended"
+  else
+    status=$(cat "$record.status")
+    if [ "$status" -gt 128 ]; then
+      how="its server was ended by signal $((status - 128)) (SIG$(kill -l $((status - 128)) 2>/dev/null || echo '?'))"
+    else
+      how="its server exited with status $status"
+    fi
+  fi
+  words=$(tail -n 3 "$record.stderr" 2>/dev/null | tr '\n' ' ')
+  echo "$how; its last words on stderr: ${words:-none}"
+}
+
 # end_programs_of PREFIX: every Wine process of that prefix, at once. A lost
 # server's programs can no longer be asked to end (those that do not wait on
-# it just run on), and their windows would stand in the way of the real pointer.
+# it just run on, and those whose first thread waited on it leave their other
+# threads blocked for ever), and their windows would stand in the way of the
+# real pointer.
 end_programs_of() {
   tolvaro_processes_of "$1" '*/wine' '*/wine64' '*/wine-preloader' '*/wine64-preloader' | xargs -r kill -9 2>/dev/null || true
 }
 
-losses=$(mktemp)
+losses=$(mktemp) done_file=$(mktemp -u)
 watch_sessions() {
-  local i seen=() what
-  while sleep 1; do
+  local i seen=() what cause
+  while sleep 1 && [ ! -e "$done_file" ]; do
     for i in "${!prefixes[@]}"; do
       [ -z "${seen[i]:-}" ] || continue
       what=$(lost "$i") || continue
       seen[i]=1
-      echo "${prefixes[i]}" >> "$losses"
+      echo "$i $what" >> "$losses"
+      end_programs_of "${prefixes[i]}"
+      cause=$(server_end "$i")
       {
         echo "with_wine_session.sh: ================================================================"
         echo "with_wine_session.sh: THE WINE SESSION OF ${prefixes[i]} ENDED DURING THE RUN:"
         echo "with_wine_session.sh: $what; its servers now: $(tolvaro_processes_of "${prefixes[i]}" '*/wineserver*' | tr '\n' ' ')"
-        echo "with_wine_session.sh: Its programs are ended now; the tests running in it fail."
+        echo "with_wine_session.sh: $cause"
+        echo "with_wine_session.sh: Its programs are ended; the tests running in it fail, and so does the run."
         echo "with_wine_session.sh: ================================================================"
       } >&2
-      end_programs_of "${prefixes[i]}"
     done
   done
 }
@@ -106,12 +141,16 @@ watcher=$!
 
 status=0
 "$@" || status=$?
-kill $watcher 2>/dev/null || true
+# The watch ends after the round it is in, whose words would be cut short.
+touch "$done_file"
 wait $watcher 2>/dev/null || true
+rm -f "$done_file"
 if [ -s "$losses" ]; then
-  echo "with_wine_session.sh: the Wine session ended during the run in: $(tr '\n' ' ' < "$losses")" >&2
-  [ -z "${TOLVARO_SESSION_LOSSES:-}" ] || cat "$losses" >> "$TOLVARO_SESSION_LOSSES"
-  [ $status -eq 0 ] || status=75
+  echo "with_wine_session.sh: THE RUN FAILS: the Wine session ended during it in" >&2
+  while read -r i what; do
+    echo "with_wine_session.sh:   ${prefixes[i]}: $what; $(server_end "$i")" >&2
+  done < "$losses"
+  status=75
 fi
 rm -f "$losses"
 exit $status
