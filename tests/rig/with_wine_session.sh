@@ -105,13 +105,15 @@ server_end() {
   echo "$how; its last words on stderr: ${words:-none}"
 }
 
-# end_programs_of PREFIX: every Wine process of that prefix, at once. A lost
+# end_programs_of PREFIX [PATTERN...]: every Wine process of that prefix (and
+# those of the PATTERNs), at once. A lost
 # server's programs can no longer be asked to end (those that do not wait on
 # it just run on, and those whose first thread waited on it leave their other
 # threads blocked for ever), and their windows would stand in the way of the
 # real pointer.
 end_programs_of() {
-  tolvaro_processes_of "$1" '*/wine' '*/wine64' '*/wine-preloader' '*/wine64-preloader' | xargs -r kill -9 2>/dev/null || true
+  tolvaro_processes_of "$1" '*/wine' '*/wine64' '*/wine-preloader' '*/wine64-preloader' "${@:2}" |
+    xargs -r kill -9 2>/dev/null || true
 }
 
 losses=$(mktemp) done_file=$(mktemp -u)
@@ -119,7 +121,12 @@ watch_sessions() {
   local i seen=() what cause
   while sleep 1 && [ ! -e "$done_file" ]; do
     for i in "${!prefixes[@]}"; do
-      [ -z "${seen[i]:-}" ] || continue
+      # A lost prefix's programs started since, and the server the first of
+      # them started anew, go too: their tests fail at once, none waits.
+      if [ -n "${seen[i]:-}" ]; then
+        end_programs_of "${prefixes[i]}" '*/wineserver*'
+        continue
+      fi
       what=$(lost "$i") || continue
       seen[i]=1
       echo "$i $what" >> "$losses"
