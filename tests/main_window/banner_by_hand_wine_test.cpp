@@ -30,6 +30,15 @@ protected:
         return count;
     }
     bool Opens(const wchar_t* caption, DWORD timeoutMs = 5000) { return run.WaitForWindow(caption, timeoutMs); }
+    // Until the main window's thread has let the pointer go: a release queued
+    // before that still goes to the part that had it.
+    bool CaptureEnds() const {
+        const DWORD thread = ::GetWindowThreadProcessId(run.MainWindow(), nullptr);
+        return rig::TolvaroRun::WaitFor([thread] {
+            GUITHREADINFO info{sizeof info};
+            return ::GetGUIThreadInfo(thread, &info) && !info.hwndCapture;
+        });
+    }
     void CloseAndWait(HWND window) {
         ::PostMessageW(window, WM_CLOSE, 0, 0);
         rig::TolvaroRun::WaitForWindowGone(window, 10000);
@@ -59,6 +68,7 @@ TEST_F(BannerByHand, ARightClickOpensAboutAtTheReleaseAndARightPressWithALeftRel
     const rig::Spot title = SpotOf(controls::banner::kIdTitle);
     ASSERT_TRUE(run.MouseDown(title, rig::MouseButton::Right));
     ASSERT_TRUE(run.MouseUp(title, rig::MouseButton::Left));
+    ASSERT_TRUE(CaptureEnds());
     rig::TolvaroRun::ReleaseAway(rig::MouseButton::Right);
     EXPECT_FALSE(Opens(pinned::kAboutCaption, 1000));
     // The description, drawn by the banner as the title is, has no handler.
