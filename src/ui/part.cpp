@@ -226,4 +226,23 @@ DrawnParts* Parts::DrawnIn(HWND container) const {
     return nullptr;
 }
 
+void Parts::MoveTo(const ControlDesign& design, double leftTwips, double topTwips) {
+    if (Part* part = Find(design.id)) {
+        part->MoveTo(leftTwips, topTwips);
+        return;
+    }
+    if (!design.madeWhenShown) return;
+    ExactTwipRect place = ToExact(design.place);
+    place.left = leftTwips;
+    place.top = topTwips;
+    std::erase_if(movedBeforeMade_, [&design](const auto& moved) { return moved.first == design.id; });
+    movedBeforeMade_.emplace_back(design.id, place);
+}
+
+ExactTwipRect Parts::PlaceToMake(const ControlDesign& design) const {
+    for (const auto& [id, moved] : movedBeforeMade_)
+        if (id == design.id) return moved;
+    return ToExact(design.place);
+}
+
 }  // namespace tolvaro::ui

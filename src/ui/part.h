@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/accessible_parts.h"
@@ -175,7 +176,8 @@ private:
 // A window's parts, their one owner: each found by its id or its window, in
 // the order they were made; and for each container that draws some, those.
 // Every part keeps its address while the window lives (screen readers'
-// objects read the drawn ones).
+// objects read the drawn ones). A container made when shown that is moved
+// before it is made keeps that place, and is made there.
 class Parts {
 public:
     const std::vector<std::unique_ptr<Part>>& InOrder() const { return parts_; }
@@ -187,11 +189,15 @@ public:
     Part* Find(int id) const;
     Part* Find(HWND window) const;
     DrawnParts* DrawnIn(HWND container) const;
-    void Clear() { containers_.clear(), parts_.clear(); }
+    void MoveTo(const ControlDesign& design, double leftTwips, double topTwips);
+    // Where the part of that row is made: where it was moved to, else the design's place.
+    ExactTwipRect PlaceToMake(const ControlDesign& design) const;
+    void Clear() { containers_.clear(), parts_.clear(), movedBeforeMade_.clear(); }
 
 private:
     std::vector<std::unique_ptr<Part>> parts_;
     std::vector<std::unique_ptr<DrawnParts>> containers_;
+    std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
 };
 
 }  // namespace tolvaro::ui
