@@ -321,11 +321,6 @@ void DesignedWindow::SizeToText(Part& part) {
     part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()));
 }
 
-HWND DesignedWindow::Control(int id) const {
-    const Part* part = parts_.Find(id);
-    return part ? part->Window() : nullptr;
-}
-
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
     Part* part = parts_.Find(id);
     if (!part) return;

@@ -48,7 +48,7 @@ public:
     void Close();
 
     // The control's window: none for a part its container draws, or one not made yet.
-    HWND Control(int id) const;
+    HWND Control(int id) const { return parts_.WindowOf(id); }
     bool IsBuilt(int id) const { return parts_.Find(id) != nullptr; }
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);

@@ -188,6 +188,11 @@ public:
     }
     Part* Find(int id) const;
     Part* Find(HWND window) const;
+    // The part's window: none for a part its container draws, or one not made yet.
+    HWND WindowOf(int id) const {
+        const Part* part = Find(id);
+        return part ? part->Window() : nullptr;
+    }
     DrawnParts* DrawnIn(HWND container) const;
     void MoveTo(const ControlDesign& design, double leftTwips, double topTwips);
     // Where the part of that row is made: where it was moved to, else the design's place.
