@@ -368,10 +368,6 @@ void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
     if (const ControlDesign* design = FindControl(design_, id)) parts_.MoveTo(*design, leftTwips, topTwips);
 }
 
-void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    if (Part* part = parts_.Find(id)) part->SetPicture(resource);
-}
-
 void DesignedWindow::PaintParts(HWND container, HDC dc) const {
     if (const DrawnParts* drawn = parts_.DrawnIn(container))
         drawn->Paint(dc, ContainerBrush(drawn->ContainerId()), ContainerColour(drawn->ContainerId()));

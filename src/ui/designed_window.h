@@ -64,8 +64,6 @@ public:
     void MoveControl(int id, double leftTwips, double topTwips);
     // The window's outer width, borders and all, in twips.
     double OuterWidthTwips() const;
-    // Loads a bitmap of the resources into a picture, picture box or image.
-    void SetPicture(int id, std::wstring_view resource);
     void SetTooltip(int id, std::wstring_view text);
     // The window's icons, from an icon group of the resources at the sizes of
     // its DPI; picked again when the DPI changes. The design's are set as it loads.

@@ -146,12 +146,6 @@ void DrawnPart::Resize(SIZE size) {
     Invalidate();
 }
 
-void DrawnPart::SetPicture(std::wstring_view resource) {
-    if (!picture_) return;
-    picture_->Load(resource);
-    Invalidate();
-}
-
 bool DrawnPart::Hit(POINT client) const {
     const RECT place = Rect();
     return shown_ && ::PtInRect(&place, client);

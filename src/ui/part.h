@@ -57,8 +57,6 @@ public:
     // A size in pixels at its corner (a label that follows its text).
     virtual void Resize(SIZE size) = 0;
     virtual HFONT Font() const = 0;
-    // Loads a bitmap of the resources; nothing for a part that shows none.
-    virtual void SetPicture(std::wstring_view resource) = 0;
     // The window it stands in is now at its new DPI: its font, and its place.
     virtual void DpiChanged(HFONT font) = 0;
     // Where a release of the pointer on it is a click, in the client area of
@@ -92,9 +90,6 @@ public:
     void MoveTo(double leftTwips, double topTwips) override;
     void Resize(SIZE size) override;
     HFONT Font() const override { return reinterpret_cast<HFONT>(::SendMessageW(window_, WM_GETFONT, 0, 0)); }
-    void SetPicture(std::wstring_view resource) override {
-        if (picture_) picture_->Load(resource);
-    }
     void DpiChanged(HFONT font) override;
     RECT PointerArea() const override;
 
@@ -120,7 +115,6 @@ public:
     void MoveTo(double leftTwips, double topTwips) override;
     void Resize(SIZE size) override;
     HFONT Font() const override { return font_; }
-    void SetPicture(std::wstring_view resource) override;
     void DpiChanged(HFONT font) override { font_ = font; }
     RECT PointerArea() const override { return Rect(); }
 
