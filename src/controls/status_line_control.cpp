@@ -11,6 +11,7 @@
 #include "ui/dpi.h"
 #include "ui/gdi.h"
 #include "ui/part.h"
+#include "ui/tooltips.h"
 
 namespace tolvaro::controls {
 namespace {

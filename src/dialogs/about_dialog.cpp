@@ -117,12 +117,12 @@ private:
                 ShowControl(kIdTermsPanel, false);
                 ShowControl(kIdInfoPanel, true);
                 return;
-            case kIdAccount: Tell(ui::BoxKind::Information, AdministratorText(win32::IsAdministrator())); return;
+            case kIdAccount: ui::Tell(hwnd(), ui::BoxKind::Information, AdministratorText(win32::IsAdministrator())); return;
             case kIdUpdaterButton: DeleteUpdater(); return;
             case kIdServerDefault:
             case kIdServerMirror:
                 SetUpdaterDownloadUrl(ServerAddress(id));
-                Tell(ui::BoxKind::Confirmation, ServerChosenMessage(id));
+                ui::Tell(hwnd(), ui::BoxKind::Confirmation, ServerChosenMessage(id));
                 return;
             case kIdProgramPath: OpenProgramFolder(); return;
         }
@@ -156,17 +156,17 @@ private:
     void DeleteUpdater() {
         const std::wstring path = JoinPath(win32::ProgramFolder(), kUpdaterFileName);
         if (!win32::IsPlainFile(path)) {
-            Tell(ui::BoxKind::Error, kUpdaterMissing);
+            ui::Tell(hwnd(), ui::BoxKind::Error, kUpdaterMissing);
             return;
         }
         const win32::Removal removal = win32::RemovePlainFile(path);
         const bool deleted = removal.removed;
         const DWORD error = removal.error;
         if (deleted && !win32::PathExists(path)) {
-            Tell(ui::BoxKind::Information, kUpdaterDeleted);
+            ui::Tell(hwnd(), ui::BoxKind::Information, kUpdaterDeleted);
             return;
         }
-        Tell(ui::BoxKind::Error, UpdaterNotDeleted(deleted ? L"it is still in use." : Reason(error)));
+        ui::Tell(hwnd(), ui::BoxKind::Error, UpdaterNotDeleted(deleted ? L"it is still in use." : Reason(error)));
     }
 
     // The folder of the path the label shows, in Explorer.

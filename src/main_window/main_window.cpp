@@ -20,6 +20,7 @@
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
+#include "ui/message_box_win32.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::main_window {
@@ -44,15 +45,15 @@ public:
 
     // Asked by "Logoff Windows ONLY" and at the end of the full programme.
     void OfferLogOff() override {
-        if (Ask(kLogOffQuestion)) {
+        if (ui::Ask(hwnd(), kLogOffQuestion)) {
             // A refused log-off shows nothing; it only leaves its trace.
             TOLVARO_LOG_IF_FALSE(::ExitWindowsEx(EWX_LOGOFF, 0));
         } else {
-            Tell(BoxKind::Information, kLogOffFailed);
+            ui::Tell(hwnd(), BoxKind::Information, kLogOffFailed);
         }
     }
 
-    bool ResetWithoutSnapshot(const std::wstring& why) override { return Ask(SnapshotQuestion(why)); }
+    bool ResetWithoutSnapshot(const std::wstring& why) override { return ui::Ask(hwnd(), SnapshotQuestion(why)); }
 
 private:
     // Made with its own caption, centred and given its icons by the kit.
@@ -86,8 +87,8 @@ private:
         }
         const ResetCommand* command = FindResetCommand(id);
         if (!command) return;
-        if (!Ask(command->question)) {
-            Tell(BoxKind::Report, kAborted);
+        if (!ui::Ask(hwnd(), command->question)) {
+            ui::Tell(hwnd(), BoxKind::Report, kAborted);
             return;
         }
         // The snapshot's name is freed for the new one the reset programme makes.
@@ -104,7 +105,7 @@ private:
             return;
         }
         const bool elevated = win32::IsAdministrator();
-        Tell(BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
+        ui::Tell(hwnd(), BoxKind::Report, ResultMessage(command->doneMessage, report, elevated));
         if (report.stopped) status_.SetSubCaption(kResetStoppedStatus);
         else if (command->doneStatus) status_.SetSubCaption(*command->doneStatus);
     }

@@ -409,10 +409,10 @@ private:
     win32::ComPtr<IAccessible> standard_;
 };
 
-PartsAccessibility::PartsAccessibility() = default;
-PartsAccessibility::~PartsAccessibility() { Disconnect(); }
+ScreenReaderObjects::ScreenReaderObjects() = default;
+ScreenReaderObjects::~ScreenReaderObjects() { Disconnect(); }
 
-bool PartsAccessibility::Answer(const AccessibleParts& parts, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool ScreenReaderObjects::Answer(const AccessibleParts& parts, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     // The id comes as a DWORD, also where LPARAM is wider.
     if (disconnected_ || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
     const HWND container = parts.Container();
@@ -435,7 +435,7 @@ bool PartsAccessibility::Answer(const AccessibleParts& parts, WPARAM wParam, LPA
     return true;
 }
 
-void PartsAccessibility::Disconnect() {
+void ScreenReaderObjects::Disconnect() {
     disconnected_ = true;
     for (Container& known : containers_) {
         known.object->Disconnect();

@@ -37,14 +37,14 @@ protected:
 class ContainerAccessible;
 
 // One per window: answers WM_GETOBJECT for each of its containers that draw parts.
-class PartsAccessibility {
+class ScreenReaderObjects {
 public:
-    PartsAccessibility();
-    PartsAccessibility(const PartsAccessibility&) = delete;
-    PartsAccessibility& operator=(const PartsAccessibility&) = delete;
+    ScreenReaderObjects();
+    ScreenReaderObjects(const ScreenReaderObjects&) = delete;
+    ScreenReaderObjects& operator=(const ScreenReaderObjects&) = delete;
     // Disconnects every object it gave out: later calls from clients fail
     // (E_FAIL, or RPC_E_DISCONNECTED through a proxy), never touch the parts.
-    ~PartsAccessibility();
+    ~ScreenReaderObjects();
 
     // WM_GETOBJECT sent to the parts' container: true, with the LRESULT to return,
     // when answered (OBJID_CLIENT of a container with parts only); false lets

@@ -7,11 +7,9 @@
 #include "platform/win32/debug_log.h"
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/startup_marks.h"
-#include "platform/win32/unique_handle.h"
-#include "ui/common_controls.h"
 #include "ui/dpi.h"
-#include "ui/message_box_win32.h"
 #include "ui/open_page.h"
+#include "ui/pop_up_menu.h"
 #include "ui/window_registry.h"
 
 // The window, its messages and its controls: how they are built from the
@@ -145,7 +143,7 @@ void DesignedWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 
 void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
-    tooltip_ = nullptr;
+    tooltips_.Forget();
     pressed_ = 0;
     captured_ = 0;
     if (!child_) WindowClosed(*this);
@@ -161,9 +159,10 @@ void DesignedWindow::OnNcDestroy() {
 }
 
 void DesignedWindow::BuildControls() {
-    // A window opened again after it was closed starts empty: WM_NCDESTROY cleared it.
+    // A window opened again after it was closed starts empty: WM_NCDESTROY
+    // cleared it. A move before the window was made is forgotten.
+    parts_.Clear();
     windowBack_ = BrushFor(design_.backColour, ColourRole::Back);
-    movedBeforeMade_.clear();
     BuildDrawnParts(kNoContainer, hwnd());
     BuildWindowParts(0);
     // The tooltip window is made after the first show, not before it: the
@@ -198,9 +197,7 @@ void DesignedWindow::BuildWhenShown(int id) {
 }
 
 void DesignedWindow::BuildControl(const ControlDesign& control, HWND container) {
-    ExactTwipRect exact = ToExact(control.place);
-    for (const auto& [id, moved] : movedBeforeMade_)
-        if (id == control.id) exact = moved;
+    ExactTwipRect exact = parts_.PlaceToMake(control);
     PixelRect place = ToPixels(exact, dpi_);
     const std::wstring caption = CreationText(control);
     const HFONT font = FontFor(EffectiveFont(design_, control));
@@ -324,11 +321,6 @@ void DesignedWindow::SizeToText(Part& part) {
     part.Resize(LabelTextSize(part.Font(), part.Text(), design.wordWrap, ToPixels(part.Place(), dpi_).Width()));
 }
 
-HWND DesignedWindow::Control(int id) const {
-    const Part* part = parts_.Find(id);
-    return part ? part->Window() : nullptr;
-}
-
 void DesignedWindow::SetControlText(int id, std::wstring_view text) {
     Part* part = parts_.Find(id);
     if (!part) return;
@@ -373,22 +365,7 @@ ExactTwipRect DesignedWindow::ExactControlPlace(int id) const {
 }
 
 void DesignedWindow::MoveControl(int id, double leftTwips, double topTwips) {
-    if (Part* part = parts_.Find(id)) {
-        part->MoveTo(leftTwips, topTwips);
-        return;
-    }
-    // Not made yet: it will be made there.
-    const ControlDesign* design = FindControl(design_, id);
-    if (!design || !design->madeWhenShown) return;
-    ExactTwipRect place = ToExact(design->place);
-    place.left = leftTwips;
-    place.top = topTwips;
-    std::erase_if(movedBeforeMade_, [id](const auto& moved) { return moved.first == id; });
-    movedBeforeMade_.emplace_back(id, place);
-}
-
-void DesignedWindow::SetPicture(int id, std::wstring_view resource) {
-    if (Part* part = parts_.Find(id)) part->SetPicture(resource);
+    if (const ControlDesign* design = FindControl(design_, id)) parts_.MoveTo(*design, leftTwips, topTwips);
 }
 
 void DesignedWindow::PaintParts(HWND container, HDC dc) const {
@@ -399,11 +376,10 @@ void DesignedWindow::PaintParts(HWND container, HDC dc) const {
 bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     const DrawnParts* drawn = parts_.DrawnIn(container);
     if (!drawn) return false;
-    if (!accessibility_) accessibility_ = std::make_unique<PartsAccessibility>();
+    if (!accessibility_) accessibility_ = std::make_unique<ScreenReaderObjects>();
     return accessibility_->Answer(*drawn, wParam, lParam, result);
 }
 
-// One tooltip window for all the window's controls, made with the first tip.
 void DesignedWindow::AddTooltips(std::size_t first) {
     const auto& parts = parts_.InOrder();
     for (std::size_t i = first; i < parts.size(); ++i)
@@ -411,34 +387,13 @@ void DesignedWindow::AddTooltips(std::size_t first) {
 }
 
 void DesignedWindow::SetTooltip(int id, std::wstring_view text) {
-    const HWND control = Control(id);
-    if (control && !tooltip_) tooltip_ = CreateTooltipWindow(hwnd());
-    if (control && tooltip_) SetToolText(tooltip_, hwnd(), control, text);
+    if (const HWND control = Control(id)) tooltips_.Set(hwnd(), control, text);
 }
 
 void DesignedWindow::PopUpMenu(int menuId, POINT screen) {
     const MenuDesign* design = FindMenu(design_, menuId);
     if (!design || !hwnd()) return;
-    win32::UniqueMenu menu{::CreatePopupMenu()};
-    if (!menu) {
-        TOLVARO_LOG_ERROR(L"CreatePopupMenu", ::GetLastError());
-        return;
-    }
-    for (const MenuItemDesign& item : design->items) {
-        const std::wstring caption(item.caption);
-        TOLVARO_LOG_IF_FALSE(::AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.id), caption.c_str()));
-    }
-    // The menu closes when the user clicks elsewhere only if its owner is in front.
-    ::SetForegroundWindow(hwnd());
-    const int chosen = static_cast<int>(::TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN |
-                                                                         TPM_TOPALIGN,
-                                                         screen.x, screen.y, 0, hwnd(), nullptr));
-    ::PostMessageW(hwnd(), WM_NULL, 0, 0);
-    if (chosen) Click(chosen);
+    if (const int chosen = ChooseFromMenu(hwnd(), *design, screen)) Click(chosen);
 }
-
-bool DesignedWindow::Ask(std::wstring_view question) { return ShowMessageBox(hwnd(), BoxKind::Question, question) == IDYES; }
-
-void DesignedWindow::Tell(BoxKind kind, std::wstring_view message) { ShowMessageBox(hwnd(), kind, message); }
 
 }  // namespace tolvaro::ui

@@ -11,16 +11,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/accessible_parts.h"
 #include "ui/custom_control.h"
 #include "ui/design.h"
 #include "ui/gdi.h"  // the colours the windows answer
 #include "ui/gdi_cache.h"
-#include "ui/message_box.h"
 #include "ui/part.h"
 #include "ui/picture_control.h"
+#include "ui/tooltips.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::ui {
@@ -32,7 +31,9 @@ enum class MouseButton { None, Left, Right, Middle };
 // the design table made into parts (designed_window.cpp); the parts and
 // their owner (part.h); frame, placement and DPI (window_frame.cpp); keys,
 // focus and the pointer's router (keyboard_and_mouse.cpp); backgrounds and
-// colours (backgrounds.cpp); pictures (picture_control.h).
+// colours (backgrounds.cpp); pictures (picture_control.h). It calls on its
+// tips (tooltips.h), its menus (pop_up_menu.h) and Tab (tab_order.h); the
+// program's message boxes are message_box_win32.h's.
 class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
@@ -47,7 +48,7 @@ public:
     void Close();
 
     // The control's window: none for a part its container draws, or one not made yet.
-    HWND Control(int id) const;
+    HWND Control(int id) const { return parts_.WindowOf(id); }
     bool IsBuilt(int id) const { return parts_.Find(id) != nullptr; }
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
@@ -63,18 +64,12 @@ public:
     void MoveControl(int id, double leftTwips, double topTwips);
     // The window's outer width, borders and all, in twips.
     double OuterWidthTwips() const;
-    // Loads a bitmap of the resources into a picture, picture box or image.
-    void SetPicture(int id, std::wstring_view resource);
     void SetTooltip(int id, std::wstring_view text);
     // The window's icons, from an icon group of the resources at the sizes of
     // its DPI; picked again when the DPI changes. The design's are set as it loads.
     void SetIcons(const wchar_t* group);
     // Pops the menu up at a point of the screen; the item chosen reaches OnClick.
     void PopUpMenu(int menuId, POINT screen);
-
-    // Message boxes owned by this window.
-    bool Ask(std::wstring_view question);
-    void Tell(BoxKind kind, std::wstring_view message);
 
     // Enter, Esc and Tab for a message to this window or one of its
     // controls; true when the message has been used.
@@ -164,7 +159,6 @@ private:
     std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void PointerAfter(HWND window, UINT message, LPARAM lParam);
     void PressEnter();
-    void MoveFocus(bool backwards);
     void RestoreFocus();
 
     // The design's tips of the parts from `first` on, in the order they were made.
@@ -194,18 +188,16 @@ private:
     int dpi_ = 96;
     int madeAtDpi_ = 0;  // the screen's as the window was made, centred for it
     HWND focus_ = nullptr;
-    HWND tooltip_ = nullptr;  // owned by the window, destroyed with it
+    Tooltips tooltips_;
     int pressed_ = 0;   // the part the left button went down on, for a click
     int captured_ = 0;  // the part the pointer is captured for
     HBRUSH windowBack_ = nullptr;
     const wchar_t* iconGroup_ = nullptr;
     bool iconsLater_ = false;  // both icons, once the window is shown: it has the small one of its class
     Parts parts_;
-    // Where a container made when shown was moved to before it was made.
-    std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
     GdiCache gdi_;
     // Made when a screen reader first asks for a container's parts.
-    std::unique_ptr<PartsAccessibility> accessibility_;
+    std::unique_ptr<ScreenReaderObjects> accessibility_;
 };
 
 }  // namespace tolvaro::ui

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/win32/debug_log.h"
-#include "ui/common_controls.h"
+#include "ui/tab_order.h"
 
 // Where Enter, Esc and Tab go, where the focus rests, and what the mouse does.
 namespace tolvaro::ui {
@@ -59,11 +59,7 @@ bool DesignedWindow::TranslateKeys(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
     if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB) return false;
     if (message.message == WM_KEYUP) return true;
-    if (key == VK_TAB) {
-        // As in a dialog: once the keyboard moves the focus, the focus shows.
-        ::SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        MoveFocus(::GetKeyState(VK_SHIFT) < 0);
-    }
+    if (key == VK_TAB) MoveFocusByTab(hwnd(), design_, parts_, ::GetKeyState(VK_SHIFT) < 0);
     if (key == VK_RETURN) PressEnter();
     return true;  // Esc: there is no cancel button
 }
@@ -78,16 +74,6 @@ void DesignedWindow::PressEnter() {
     if (!button) return;
     const HWND hwnd = Control(button->id);
     if (hwnd && ::IsWindowEnabled(hwnd) && ::IsWindowVisible(hwnd)) Click(button->id);
-}
-
-void DesignedWindow::MoveFocus(bool backwards) {
-    const Part* focused = parts_.Find(::GetFocus());
-    const ControlDesign* next =
-        NextInTabOrder(design_, focused ? &focused->Design() : nullptr, backwards, [this](const ControlDesign& c) {
-            const HWND hwnd = Control(c.id);
-            return hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd);
-        });
-    if (next) ::SetFocus(Control(next->id));
 }
 
 // The window is no dialog: it keeps its own focused control across activation.
@@ -161,7 +147,7 @@ std::optional<LRESULT> DesignedWindow::PointerBefore(HWND window, UINT message, 
         ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
         return TRUE;
     }
-    if (tooltip_ && own) RelayToTooltip(tooltip_, window, message, wParam, lParam);
+    if (own) tooltips_.Relay(window, message, wParam, lParam);
     const Part* part = PointerPart(window, lParam);
     if (part && MouseBeforeDefault(part->Design(), window, message, lParam)) return 0;
     // A part drawn there takes it whole, as its own window would.

@@ -16,11 +16,15 @@ UINT TypeOf(BoxKind kind) {
     return MB_OK;
 }
 
-}  // namespace
-
 int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text) {
     const std::wstring body(text), title(kApplicationTitle);
     return ::MessageBoxW(owner, body.c_str(), title.c_str(), TypeOf(kind));
 }
+
+}  // namespace
+
+bool Ask(HWND owner, std::wstring_view question) { return ShowMessageBox(owner, BoxKind::Question, question) == IDYES; }
+
+void Tell(HWND owner, BoxKind kind, std::wstring_view message) { ShowMessageBox(owner, kind, message); }
 
 }  // namespace tolvaro::ui

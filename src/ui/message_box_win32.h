@@ -7,7 +7,9 @@
 
 namespace tolvaro::ui {
 
-// A modal message box of that kind with the application title; returns the button pressed.
-int ShowMessageBox(HWND owner, BoxKind kind, std::wstring_view text);
+// Modal message boxes owned by `owner`, with the application title: a
+// question, true for Yes; and a box of any other kind, once the user closes it.
+bool Ask(HWND owner, std::wstring_view question);
+void Tell(HWND owner, BoxKind kind, std::wstring_view message);
 
 }  // namespace tolvaro::ui

@@ -21,7 +21,7 @@ void OpenPage(std::wstring_view address) {
     const ProcessResult opened = win32::ShellLauncher(nullptr).Launch({std::wstring(address), L"", L"", true});
     if (opened.started || opened.error != win32::kNoUserShell) return;
     // Not with the user's rights, so not at all: the address, to be copied, over the window that was clicked.
-    ShowMessageBox(::GetActiveWindow(), BoxKind::Information, PageNotOpenedMessage(address));
+    Tell(::GetActiveWindow(), BoxKind::Information, PageNotOpenedMessage(address));
 }
 
 }  // namespace tolvaro::ui

@@ -146,12 +146,6 @@ void DrawnPart::Resize(SIZE size) {
     Invalidate();
 }
 
-void DrawnPart::SetPicture(std::wstring_view resource) {
-    if (!picture_) return;
-    picture_->Load(resource);
-    Invalidate();
-}
-
 bool DrawnPart::Hit(POINT client) const {
     const RECT place = Rect();
     return shown_ && ::PtInRect(&place, client);
@@ -224,6 +218,25 @@ DrawnParts* Parts::DrawnIn(HWND container) const {
     for (const auto& drawn : containers_)
         if (drawn->Container() == container) return drawn.get();
     return nullptr;
+}
+
+void Parts::MoveTo(const ControlDesign& design, double leftTwips, double topTwips) {
+    if (Part* part = Find(design.id)) {
+        part->MoveTo(leftTwips, topTwips);
+        return;
+    }
+    if (!design.madeWhenShown) return;
+    ExactTwipRect place = ToExact(design.place);
+    place.left = leftTwips;
+    place.top = topTwips;
+    std::erase_if(movedBeforeMade_, [&design](const auto& moved) { return moved.first == design.id; });
+    movedBeforeMade_.emplace_back(design.id, place);
+}
+
+ExactTwipRect Parts::PlaceToMake(const ControlDesign& design) const {
+    for (const auto& [id, moved] : movedBeforeMade_)
+        if (id == design.id) return moved;
+    return ToExact(design.place);
 }
 
 }  // namespace tolvaro::ui

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/accessible_parts.h"
@@ -56,8 +57,6 @@ public:
     // A size in pixels at its corner (a label that follows its text).
     virtual void Resize(SIZE size) = 0;
     virtual HFONT Font() const = 0;
-    // Loads a bitmap of the resources; nothing for a part that shows none.
-    virtual void SetPicture(std::wstring_view resource) = 0;
     // The window it stands in is now at its new DPI: its font, and its place.
     virtual void DpiChanged(HFONT font) = 0;
     // Where a release of the pointer on it is a click, in the client area of
@@ -91,9 +90,6 @@ public:
     void MoveTo(double leftTwips, double topTwips) override;
     void Resize(SIZE size) override;
     HFONT Font() const override { return reinterpret_cast<HFONT>(::SendMessageW(window_, WM_GETFONT, 0, 0)); }
-    void SetPicture(std::wstring_view resource) override {
-        if (picture_) picture_->Load(resource);
-    }
     void DpiChanged(HFONT font) override;
     RECT PointerArea() const override;
 
@@ -119,7 +115,6 @@ public:
     void MoveTo(double leftTwips, double topTwips) override;
     void Resize(SIZE size) override;
     HFONT Font() const override { return font_; }
-    void SetPicture(std::wstring_view resource) override;
     void DpiChanged(HFONT font) override { font_ = font; }
     RECT PointerArea() const override { return Rect(); }
 
@@ -175,7 +170,8 @@ private:
 // A window's parts, their one owner: each found by its id or its window, in
 // the order they were made; and for each container that draws some, those.
 // Every part keeps its address while the window lives (screen readers'
-// objects read the drawn ones).
+// objects read the drawn ones). A container made when shown that is moved
+// before it is made keeps that place, and is made there.
 class Parts {
 public:
     const std::vector<std::unique_ptr<Part>>& InOrder() const { return parts_; }
@@ -186,12 +182,21 @@ public:
     }
     Part* Find(int id) const;
     Part* Find(HWND window) const;
+    // The part's window: none for a part its container draws, or one not made yet.
+    HWND WindowOf(int id) const {
+        const Part* part = Find(id);
+        return part ? part->Window() : nullptr;
+    }
     DrawnParts* DrawnIn(HWND container) const;
-    void Clear() { containers_.clear(), parts_.clear(); }
+    void MoveTo(const ControlDesign& design, double leftTwips, double topTwips);
+    // Where the part of that row is made: where it was moved to, else the design's place.
+    ExactTwipRect PlaceToMake(const ControlDesign& design) const;
+    void Clear() { containers_.clear(), parts_.clear(), movedBeforeMade_.clear(); }
 
 private:
     std::vector<std::unique_ptr<Part>> parts_;
     std::vector<std::unique_ptr<DrawnParts>> containers_;
+    std::vector<std::pair<int, ExactTwipRect>> movedBeforeMade_;
 };
 
 }  // namespace tolvaro::ui

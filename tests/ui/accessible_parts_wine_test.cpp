@@ -1,6 +1,6 @@
 // Labels drawn with no window of their own, read from this process as a
 // screen reader reads them: through the client object that the label host's
-// window gives out (PartsAccessibility), marshalled across processes.
+// window gives out (ScreenReaderObjects), marshalled across processes.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 // A window that draws labels with no window of their own and tells them
-// through PartsAccessibility, for the tests that read them from another
+// through ScreenReaderObjects, for the tests that read them from another
 // process, as a screen reader does. Its container (a container window) holds two
 // labels, the second partly under a button; the window itself one hidden
 // label. Or, with its design argument, a window of the kit with labels that
@@ -63,7 +63,7 @@ private:
 
 const Labels containerLabels(true);
 const Labels topLabels(false);
-tolvaro::ui::PartsAccessibility* accessibility = nullptr;
+tolvaro::ui::ScreenReaderObjects* accessibility = nullptr;
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -149,7 +149,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
         ShowWindowOnce<PartsWindow>();
         return RunMessageLoop();
     }
-    tolvaro::ui::PartsAccessibility answers;
+    tolvaro::ui::ScreenReaderObjects answers;
     accessibility = &answers;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProc;

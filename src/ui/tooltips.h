@@ -1,0 +1,35 @@
+#pragma once
+// Tooltips: the calls the kit and the controls the windows make themselves
+// share, and a designed window's tips.
+#include <windows.h>
+
+#include <string_view>
+
+namespace tolvaro::ui {
+
+// A tooltip window owned by `owner`, for tools among its children; null when
+// it cannot be made.
+HWND CreateTooltipWindow(HWND owner);
+// The tooltip shows `text` for the child `tool` of `owner`: added on first
+// use, its text changed after that.
+void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
+// The pointer's message to the tool, told to the tooltip (which subclasses
+// nothing: the tool's window relays its own messages).
+void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A window's tips: one tooltip window for all its controls, made with the
+// first tip and destroyed with the window that owns it.
+class Tooltips {
+public:
+    // The control of `owner` shows `text` as its tip: added, or its text changed.
+    void Set(HWND owner, HWND control, std::wstring_view text);
+    // The pointer's message to a control, told to the tip (none before the first).
+    void Relay(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const;
+    // The owner is being destroyed, and the tooltip window with it.
+    void Forget() { window_ = nullptr; }
+
+private:
+    HWND window_ = nullptr;
+};
+
+}  // namespace tolvaro::ui
