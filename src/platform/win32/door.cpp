@@ -116,18 +116,20 @@ Clearance ClearForNewFile(const std::wstring& path) {
     return {};
 }
 
-// Opened as it stands, never followed, holding it for as long as the handle lives.
-UniqueHandle OpenFolderAsItStands(const std::wstring& path) {
+enum class Follow { No, Yes };
+
+// A folder opened and held for as long as the handle lives; a link at its
+// name followed only where `follow` says so.
+UniqueHandle OpenFolder(const std::wstring& path, Follow follow) {
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow == Follow::No ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     return UniqueHandle{::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareNoDelete,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                      nullptr)};
+                                      nullptr, OPEN_EXISTING, flags, nullptr)};
 }
 
 std::wstring ResolveProgramFolder(UniqueHandle& held) {
     const std::wstring named = CurrentProduct().programFolder;
     // Followed here on purpose: whatever the folder is reached through now is where the program is.
-    held.reset(::CreateFileW(named.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareNoDelete, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    held = OpenFolder(named, Follow::Yes);
     std::wstring final = held ? FinalPath(held.get()) : std::wstring();
     if (final.empty()) {
         TOLVARO_LOG_ERROR(L"resolving the program folder " + named, ::GetLastError());
@@ -259,8 +261,7 @@ FolderWalk WalkFolders(const std::wstring& knownFolder, std::wstring_view below)
     };
     // The known folder as Windows names it: where it leads is the user's own choice.
     HeldFolder current;
-    current.handle.reset(::CreateFileW(knownFolder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                                       kShareNoDelete, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    current.handle = OpenFolder(knownFolder, Follow::Yes);
     if (!current.handle) return refuse(FolderRefusal::Failed, ::GetLastError(), knownFolder);
     current.path = FinalPath(current.handle.get());
     if (current.path.empty()) return refuse(FolderRefusal::Failed, ::GetLastError(), knownFolder);
@@ -281,7 +282,7 @@ FolderWalk WalkFolders(const std::wstring& knownFolder, std::wstring_view below)
             return refuse(FolderRefusal::Link, 0, path);
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
             return refuse(FolderRefusal::NotAFolder, ERROR_ALREADY_EXISTS, path);
-        HeldFolder next{OpenFolderAsItStands(path), path};
+        HeldFolder next{OpenFolder(path, Follow::No), path};
         if (!next.handle) return refuse(FolderRefusal::Failed, ::GetLastError(), path);
         if (!ReachedByItsNameAlone(next.handle.get(), path, true)) return refuse(FolderRefusal::Link, 0, path);
         current = std::move(next);

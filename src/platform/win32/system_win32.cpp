@@ -186,7 +186,7 @@ bool StartExplorer(std::wstring_view folder) {
     // Not waited for.
     const Started started = StartProgram(explorer, line, {}, SW_SHOWNORMAL);
     if (!started.process) TOLVARO_LOG_ERROR(L"starting " + line, started.error);
-    return started.process ? true : false;
+    return static_cast<bool>(started.process);
 }
 
 }  // namespace tolvaro::win32
