@@ -15,7 +15,7 @@
 #include "platform/win32/system_library.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
-#include "ui/message_box_win32.h"
+#include "ui/message_box.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::dialogs {

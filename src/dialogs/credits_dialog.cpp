@@ -5,7 +5,7 @@
 #include "dialogs/credits_design.h"
 #include "dialogs/dialogs.h"
 #include "ui/designed_window.h"
-#include "ui/message_box_win32.h"
+#include "ui/message_box.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::dialogs {

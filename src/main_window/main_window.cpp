@@ -20,7 +20,7 @@
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/system_win32.h"
 #include "ui/designed_window.h"
-#include "ui/message_box_win32.h"
+#include "ui/message_box.h"
 #include "ui/window_registry.h"
 
 namespace tolvaro::main_window {

@@ -9,12 +9,35 @@
 #include "platform/win32/startup_marks.h"
 #include "ui/dpi.h"
 #include "ui/open_page.h"
-#include "ui/pop_up_menu.h"
 #include "ui/window_registry.h"
 
 // The window, its messages and its controls: how they are built from the
 // table, found, and changed.
 namespace tolvaro::ui {
+
+namespace {
+
+// Pops the menu up at a point of the screen for `owner` and waits for the
+// user: the id of the item chosen, 0 for none.
+int ChooseFromMenu(HWND owner, const MenuDesign& design, POINT screen) {
+    win32::UniqueMenu menu{::CreatePopupMenu()};
+    if (!menu) {
+        TOLVARO_LOG_ERROR(L"CreatePopupMenu", ::GetLastError());
+        return 0;
+    }
+    for (const MenuItemDesign& item : design.items) {
+        const std::wstring caption(item.caption);
+        TOLVARO_LOG_IF_FALSE(::AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.id), caption.c_str()));
+    }
+    // The menu closes when the user clicks elsewhere only if its owner is in front.
+    ::SetForegroundWindow(owner);
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN;
+    const int chosen = static_cast<int>(::TrackPopupMenu(menu.get(), flags, screen.x, screen.y, 0, owner, nullptr));
+    ::PostMessageW(owner, WM_NULL, 0, 0);
+    return chosen;
+}
+
+}  // namespace
 
 // Posted to itself by a window as it is made: what the first paint does not
 // need (its tooltips, its large icon), once it is shown.
@@ -74,13 +97,7 @@ bool DesignedWindow::ContainerMessage(HWND container, UINT message, WPARAM wPara
             return true;
     }
     if (!IsPointerMessage(message)) return false;
-    if (const auto answer = PointerBefore(container, message, wParam, lParam)) {
-        result = *answer;
-        return true;
-    }
-    // A handler may have closed the window, and the container with it.
-    result = ::IsWindow(container) ? ::DefWindowProcW(container, message, wParam, lParam) : 0;
-    if (::IsWindow(container)) PointerAfter(container, message, lParam);
+    result = RoutePointer(container, message, wParam, lParam, ::DefWindowProcW);
     return true;
 }
 
@@ -143,7 +160,7 @@ void DesignedWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
 
 void DesignedWindow::OnDestroy() {
     focus_ = nullptr;
-    tooltips_.Forget();
+    tooltips_.Destroy();
     pressed_ = 0;
     captured_ = 0;
     if (!child_) WindowClosed(*this);
@@ -252,7 +269,8 @@ void DesignedWindow::FillTextPieces(std::size_t first) {
         if (!design.pieces) continue;
         std::wstring text;
         for (const std::wstring& piece : design.pieces()) text += piece;
-        InsertAtCaret(design.id, text);
+        if (const HWND box = Control(design.id))
+            ::SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     }
 }
 
@@ -331,13 +349,6 @@ void DesignedWindow::SetControlText(int id, std::wstring_view text) {
 std::wstring DesignedWindow::ControlText(int id) const {
     const Part* part = parts_.Find(id);
     return part ? part->Text() : std::wstring();
-}
-
-void DesignedWindow::InsertAtCaret(int id, std::wstring_view text) {
-    const HWND control = Control(id);
-    if (!control) return;
-    const std::wstring value(text);
-    ::SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(value.c_str()));
 }
 
 void DesignedWindow::SetCaption(std::wstring_view caption) {

@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +31,7 @@ enum class MouseButton { None, Left, Right, Middle };
 // their owner (part.h); frame, placement and DPI (window_frame.cpp); keys,
 // focus and the pointer's router (keyboard_and_mouse.cpp); backgrounds and
 // colours (backgrounds.cpp); pictures (picture_control.h). It calls on its
-// tips (tooltips.h), its menus (pop_up_menu.h) and Tab (tab_order.h); the
-// program's message boxes are message_box_win32.h's.
+// tips (tooltips.h); the program's message boxes are message_box.h's.
 class DesignedWindow : public WindowBase<DesignedWindow>, private PictureHost {
 public:
     explicit DesignedWindow(const WindowDesign& design);
@@ -53,8 +51,6 @@ public:
     // A label that sizes itself follows its new text.
     void SetControlText(int id, std::wstring_view text);
     std::wstring ControlText(int id) const;
-    // Puts the text in at a text box's caret, which then stands after it.
-    void InsertAtCaret(int id, std::wstring_view text);
     void SetCaption(std::wstring_view caption);
     void ShowControl(int id, bool shown);
     // Places and sizes in twips, relative to the control's container: as it
@@ -148,16 +144,14 @@ private:
 
     // Keys, focus and mouse (keyboard_and_mouse.cpp).
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    static LRESULT RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     void Subclass(HWND control);
+    // A pointer's message to a window of the kit's, a control or a container,
+    // whose own handling is `own`.
+    LRESULT RoutePointer(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC own);
     // The part under the pointer in `window`: a part it draws, else its own; none for neither.
     Part* PointerPart(HWND window, LPARAM lParam) const;
     // The pointer on a part, in `window` (its own, or its container's).
     bool MouseBeforeDefault(const ControlDesign& design, HWND window, UINT message, LPARAM lParam);
-    // The pointer over a window of the kit's, before its own handling (an
-    // answer leaves that out), and after it when the window is still there.
-    std::optional<LRESULT> PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void PointerAfter(HWND window, UINT message, LPARAM lParam);
     void PressEnter();
     void RestoreFocus();
 

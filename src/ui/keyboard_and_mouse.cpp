@@ -2,11 +2,9 @@
 
 #include <commctrl.h>
 
-#include <optional>
 #include <unordered_map>
 
 #include "platform/win32/debug_log.h"
-#include "ui/tab_order.h"
 
 // Where Enter, Esc and Tab go, where the focus rests, and what the mouse does.
 namespace tolvaro::ui {
@@ -43,6 +41,19 @@ struct Subclassed {
 std::unordered_map<HWND, Subclassed>& SubclassedControls() {
     static std::unordered_map<HWND, Subclassed> controls;  // the one GUI thread's
     return controls;
+}
+
+// As in a dialog: from then on the focus shows, and it moves from the focused
+// part to the next of the design's tab order that is shown and enabled.
+void MoveFocusByTab(HWND window, const WindowDesign& design, const Parts& parts, bool backwards) {
+    ::SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    const Part* focused = parts.Find(::GetFocus());
+    const ControlDesign* next =
+        NextInTabOrder(design, focused ? &focused->Design() : nullptr, backwards, [&parts](const ControlDesign& c) {
+            const HWND hwnd = parts.WindowOf(c.id);
+            return hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd);
+        });
+    if (next) ::SetFocus(parts.WindowOf(next->id));
 }
 
 POINT ScreenPoint(HWND control, LPARAM lParam) {
@@ -101,22 +112,11 @@ void DesignedWindow::Subclass(HWND control) {
     SubclassedControls()[control] = {this, original};
 }
 
-LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    LRESULT result = 0;
-    if (Guarded(L"control procedure", message, [&] { result = RouteControlMessage(control, message, wParam, lParam); }))
-        return result;
-    const auto found = SubclassedControls().find(control);
-    if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
-    const WNDPROC original = found->second.original;
-    if (message == WM_NCDESTROY) SubclassedControls().erase(found);
-    return ::CallWindowProcW(original, control, message, wParam, lParam);
-}
-
 // The kit's procedure stays in front of the control's own until the control
 // goes: nothing in front of it (or behind) is cut out of the chain, and a
 // life-cycle message that is not of the control's own life (its window's
 // destruction) reaches neither.
-LRESULT DesignedWindow::RouteControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DesignedWindow::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     const auto found = SubclassedControls().find(control);
     if (found == SubclassedControls().end()) return ::DefWindowProcW(control, message, wParam, lParam);
     const Subclassed subclassed = found->second;
@@ -124,40 +124,40 @@ LRESULT DesignedWindow::RouteControlMessage(HWND control, UINT message, WPARAM w
         TraceIgnoredMessage(message);
         return 0;
     }
-    if (message == WM_NCDESTROY) SubclassedControls().erase(control);
-    DesignedWindow* window = subclassed.window;
-    if (IsPointerMessage(message)) {
-        if (const auto answer = window->PointerBefore(control, message, wParam, lParam)) return *answer;
-        // A handler may have closed the window, and the control with it.
-        if (!::IsWindow(control)) return 0;
-    }
-    const LRESULT result = ::CallWindowProcW(subclassed.original, control, message, wParam, lParam);
-    if (IsPointerMessage(message) && ::IsWindow(control)) window->PointerAfter(control, message, lParam);
-    return result;
+    if (message == WM_NCDESTROY) SubclassedControls().erase(found);
+    if (!IsPointerMessage(message)) return ::CallWindowProcW(subclassed.original, control, message, wParam, lParam);
+    LRESULT result = 0;
+    if (Guarded(L"control procedure", message,
+                [&] { result = subclassed.window->RoutePointer(control, message, wParam, lParam, subclassed.original); }))
+        return result;
+    return ::CallWindowProcW(subclassed.original, control, message, wParam, lParam);
 }
 
-// The pointer's router: over a window of the kit's (a control, or a
-// container with the parts it draws), before the window's own handling:
-// the help pointer, the tooltip told, then the part under the pointer. An
-// answer leaves the window's own handling out.
-std::optional<LRESULT> DesignedWindow::PointerBefore(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const Part* own = parts_.Find(window);
-    if (message == WM_SETCURSOR) {
-        if (!own || own->Design().pointer != Pointer::Help) return std::nullopt;
+// The pointer's router, over a window of the kit's (a control, or a
+// container with the parts it draws): first the help pointer, the tooltip
+// told, then the part under the pointer; unless that answered, the window's
+// own handling (`own`), and after it the press told of the window's own part.
+LRESULT DesignedWindow::RoutePointer(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC own) {
+    const Part* self = parts_.Find(window);
+    if (message == WM_SETCURSOR && self && self->Design().pointer == Pointer::Help) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
         return TRUE;
     }
-    if (own) tooltips_.Relay(window, message, wParam, lParam);
-    const Part* part = PointerPart(window, lParam);
-    if (part && MouseBeforeDefault(part->Design(), window, message, lParam)) return 0;
-    // A part drawn there takes it whole, as its own window would.
-    if (part && part != own) return 0;
-    return std::nullopt;
-}
-
-void DesignedWindow::PointerAfter(HWND window, UINT message, LPARAM lParam) {
-    const Part* own = parts_.Find(window);
-    if (own && IsDown(message)) OnMouse(own->Id(), MouseEvent::Down, ButtonOf(message), ScreenPoint(window, lParam));
+    if (message != WM_SETCURSOR) {
+        if (self) tooltips_.Relay(window, message, wParam, lParam);
+        const Part* part = PointerPart(window, lParam);
+        if (part && MouseBeforeDefault(part->Design(), window, message, lParam)) return 0;
+        // A part drawn there takes it whole, as its own window would.
+        if (part && part != self) return 0;
+        // A handler may have closed the window, and this one with it.
+        if (!::IsWindow(window)) return 0;
+    }
+    const LRESULT result = ::CallWindowProcW(own, window, message, wParam, lParam);
+    // The handling may have closed the window too; the part is looked up again.
+    if (IsDown(message) && ::IsWindow(window))
+        if (const Part* pressed = parts_.Find(window))
+            OnMouse(pressed->Id(), MouseEvent::Down, ButtonOf(message), ScreenPoint(window, lParam));
+    return result;
 }
 
 // The part the container has the pointer captured for (none when the

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "platform/win32/door.h"
-#include "platform/win32/system_win32.h"
-#include "ui/message_box_win32.h"
+#include "ui/message_box.h"
 
 namespace tolvaro::ui {
 
@@ -17,8 +16,8 @@ std::wstring PageNotOpenedMessage(std::wstring_view address) {
 }
 
 void OpenPage(std::wstring_view address) {
-    // The one shell launch, which opens it with the user's own rights or not at all.
-    const ProcessResult opened = win32::ShellLauncher(nullptr).Launch({std::wstring(address), L"", L"", true});
+    // Through the door, which opens it with the user's own rights or not at all.
+    const ProcessResult opened = win32::OpenForUser({std::wstring(address), L"", L"", true}, nullptr);
     if (opened.started || opened.error != win32::kNoUserShell) return;
     // Not with the user's rights, so not at all: the address, to be copied, over the window that was clicked.
     Tell(::GetActiveWindow(), BoxKind::Information, PageNotOpenedMessage(address));

@@ -47,12 +47,12 @@ void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM
 }
 
 void Tooltips::Set(HWND owner, HWND control, std::wstring_view text) {
-    if (!window_) window_ = CreateTooltipWindow(owner);
-    if (window_) SetToolText(window_, owner, control, text);
+    if (!window_) window_.reset(CreateTooltipWindow(owner));
+    if (window_) SetToolText(window_.get(), owner, control, text);
 }
 
 void Tooltips::Relay(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (window_) RelayToTooltip(window_, control, message, wParam, lParam);
+    if (window_) RelayToTooltip(window_.get(), control, message, wParam, lParam);
 }
 
 }  // namespace tolvaro::ui

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/win32/unique_handle.h"
+
 namespace tolvaro::ui {
 
 // A tooltip window owned by `owner`, for tools among its children; null when
@@ -18,18 +20,20 @@ void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
 void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A window's tips: one tooltip window for all its controls, made with the
-// first tip and destroyed with the window that owns it.
+// first tip and destroyed with the window. Windows gives a tooltip of a
+// window that stands in another (the banner) to the top-level window, and
+// would keep it till that one goes: so it is destroyed here.
 class Tooltips {
 public:
     // The control of `owner` shows `text` as its tip: added, or its text changed.
     void Set(HWND owner, HWND control, std::wstring_view text);
     // The pointer's message to a control, told to the tip (none before the first).
     void Relay(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const;
-    // The owner is being destroyed, and the tooltip window with it.
-    void Forget() { window_ = nullptr; }
+    // Its window is being destroyed.
+    void Destroy() { window_.reset(); }
 
 private:
-    HWND window_ = nullptr;
+    win32::UniqueWindow window_;
 };
 
 }  // namespace tolvaro::ui

@@ -6,22 +6,12 @@
 
 namespace tolvaro::ui {
 
-namespace {
-
-// Both sizes of the group at the window's DPI, or false when either is missing.
-bool LoadIconPair(HWND window, const wchar_t* group, HICON& large, HICON& smallIcon) {
-    const int dpi = WindowDpi(window);
-    large = LoadIconResource(group, false, dpi);
-    smallIcon = LoadIconResource(group, true, dpi);
-    return large && smallIcon;
-}
-
-}  // namespace
-
 void SetWindowIcons(HWND window, const wchar_t* group, bool includeTopOwner) {
     const HWND topOwner = includeTopOwner ? TopOwnerWindow(window) : nullptr;
-    HICON large = nullptr, smallIcon = nullptr;
-    if (!LoadIconPair(window, group, large, smallIcon)) return;
+    // Both sizes at the window's DPI, or neither.
+    const int dpi = WindowDpi(window);
+    const HICON large = LoadIconResource(group, false, dpi), smallIcon = LoadIconResource(group, true, dpi);
+    if (!large || !smallIcon) return;
     SendWindowIcons(window, large, smallIcon);
     if (includeTopOwner && topOwner) SendWindowIcons(topOwner, large, smallIcon);
 }

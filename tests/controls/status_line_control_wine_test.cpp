@@ -12,6 +12,7 @@
 #include "controls/status_line_control.h"
 #include "controls/status_line_rules.h"
 #include "platform/win32/unique_handle.h"
+#include "rig/rig.h"
 #include "ui/window_base.h"
 
 namespace tolvaro::controls {
@@ -132,7 +133,7 @@ TEST_F(StatusLineOnWine, LaysOutTheLabelOnEveryResizeAndANarrowControlKeepsItsWi
 
 TEST_F(StatusLineOnWine, PaintsItsColourUnderADottedRuleAcrossTheTopEdge) {
     status.SetBackColor(0x0000FF00);
-    win32::UniqueGdiObject bitmap;
+    rig::UniqueGdiObject bitmap;
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     bitmap.reset(::CreateCompatibleBitmap(screen, 496, 33));

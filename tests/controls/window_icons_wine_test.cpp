@@ -9,6 +9,7 @@
 #include "ui/designed_window.h"
 #include "ui/window_icons.h"
 #include "platform/win32/unique_handle.h"
+#include "rig/rig.h"
 
 namespace tolvaro::ui {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(WindowIconsOnWine, EachGroupLoadsAtTheSystemsLargeAndSmallSizes) {
 
             ICONINFO info{};
             ASSERT_TRUE(::GetIconInfo(icon, &info));
-            win32::UniqueGdiObject colour{info.hbmColor};
-            win32::UniqueGdiObject mask{info.hbmMask};
+            rig::UniqueGdiObject colour{info.hbmColor};
+            rig::UniqueGdiObject mask{info.hbmMask};
             BITMAP bitmap{};
             ASSERT_TRUE(::GetObjectW(colour.get(), sizeof bitmap, &bitmap));
             EXPECT_EQ(bitmap.bmWidth, ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON));

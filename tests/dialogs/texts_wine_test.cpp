@@ -18,8 +18,9 @@
 #include "credits_fixture.h"
 #include "donation_fixture.h"
 #include "main_window/net_tweak_design.h"
-#include "platform/win32/product_identity_win32.h"
+#include "platform/product_identity.h"
 #include "rig/drawn_parts.h"
+#include "rig/rig.h"
 
 namespace tolvaro::dialogs {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(MainWindowRead, ItsControlsTheBannersAndTheStatusLineAnswerWithWhatTheySh
     run.PointAt(run.Button(pinned::kLogOff));
     EXPECT_TRUE(TolvaroRun::WaitForText(status, L" " + std::wstring(HelpText(kIdLogOff))));
 
-    const ProductIdentity product = win32::ReadProductIdentity(exe);
+    const ProductIdentity product = rig::ReadProductIdentity(exe);
     HWND banner = TolvaroRun::Descendant(main, kIdBanner);
     ASSERT_TRUE(banner);
     ExpectDesignedTexts(banner, controls::BannerDesign(),
@@ -118,7 +119,7 @@ TEST_F(AboutRead, BothPanelsAnswerWithTheTextsTheDialogShowsAfterLoad) {
     ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return Shown(about::kIdTermsText); }));
     Activate(about::kIdInfoButton);
     ASSERT_TRUE(rig::TolvaroRun::WaitFor([&] { return Shown(about::kIdInfoPanel) && !Shown(about::kIdTermsPanel); }));
-    const AboutTexts texts = ComposeAboutTexts(win32::ReadProductIdentity(exe));
+    const AboutTexts texts = ComposeAboutTexts(rig::ReadProductIdentity(exe));
     ExpectDesignedTexts(about, AboutDesign(),
                         {{about::kIdName, texts.title},
                          {about::kIdDescription, texts.description},

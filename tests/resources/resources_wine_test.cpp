@@ -12,6 +12,7 @@
 
 #include "platform/win32/product_identity_win32.h"
 #include "platform/win32/unique_handle.h"
+#include "rig/rig.h"
 #include "rig/rig_paths.h"
 
 namespace tolvaro {
@@ -269,7 +270,7 @@ TEST(TolvaroImage, AsksForDepAslrNoSehAndTerminalServerAwarenessAndWindows6) {
 }
 
 TEST(ProductIdentityOnWine, ReadsTolvarosVersionBlockAndPath) {
-    const ProductIdentity id = win32::ReadProductIdentity(TOLVARO_EXE_PATH);
+    const ProductIdentity id = rig::ReadProductIdentity(TOLVARO_EXE_PATH);
     EXPECT_EQ(id.productName, L"Tolvaro");
     EXPECT_EQ(id.fileDescription, L"Reset network settings");
     EXPECT_EQ(id.comments, L"Reset network settings");

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cwctype>
 
+#include "platform/win32/product_identity_win32.h"
+
 namespace rig {
 
 ScopedEnv::ScopedEnv(const wchar_t* name, const std::wstring& value) : name_(name) {
@@ -309,6 +311,14 @@ std::optional<std::size_t> HandleCountOf(DWORD processId) {
         }
     }
     return count;
+}
+
+tolvaro::ProductIdentity ReadProductIdentity(const std::wstring& path) {
+    DWORD ignored = 0;
+    std::vector<BYTE> block(::GetFileVersionInfoSizeW(path.c_str(), &ignored));
+    if (block.empty() || !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data()))
+        block.clear();
+    return tolvaro::win32::IdentityFromVersionBlock(block, path);
 }
 
 }  // namespace rig

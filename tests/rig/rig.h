@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/product_identity.h"
 #include "platform/win32/unique_handle.h"
 #include "rig/rig_log.h"
 #include "rig/rig_paths.h"
@@ -138,5 +139,11 @@ tolvaro::win32::UniqueHandle StartWithUnixVariables(const std::wstring& exePath,
 // pointer for a moment (two tests starting side by side), so this tries
 // again; false when it never moved.
 bool MovePointerAway();
+
+// Any GDI object, where its type does not matter.
+using UniqueGdiObject = tolvaro::win32::Unique<tolvaro::win32::GdiObjectTraits<HGDIOBJ>>;
+
+// The identity a program file gives in its version block, as the program reads its own.
+tolvaro::ProductIdentity ReadProductIdentity(const std::wstring& path);
 
 }  // namespace rig

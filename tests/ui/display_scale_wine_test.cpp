@@ -53,7 +53,7 @@ void ExpectTextFits(const std::wstring& text, const RECT& box, bool oneLine, con
                     const std::string& name) {
     if (text.empty()) return;
     HDC dc = ::CreateCompatibleDC(nullptr);
-    win32::UniqueGdiObject object{::CreateFontIndirectW(&font)};
+    rig::UniqueGdiObject object{::CreateFontIndirectW(&font)};
     const HGDIOBJ old = ::SelectObject(dc, object.get());
     RECT needed{0, 0, oneLine ? 0 : box.right - box.left, 0};
     ::DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE : DT_WORDBREAK));
@@ -257,7 +257,7 @@ void ExpectStatusLineTextAt(HWND window, int dpi) {
     }));
     const std::wstring text = rig::TolvaroRun::TextOf(status);
     const LOGFONTW logFont = LogFontFor(controls::kLabelFont, dpi);
-    const win32::UniqueGdiObject font{::CreateFontIndirectW(&logFont)};
+    const rig::UniqueGdiObject font{::CreateFontIndirectW(&logFont)};
     const SIZE wanted = rig::InkOf(2000, 400, [&](HDC dc) {
         ::SelectObject(dc, font.get());
         ::SetBkMode(dc, TRANSPARENT);

@@ -18,8 +18,9 @@ std::wstring QueryString(const std::vector<BYTE>& block, const wchar_t* translat
     return text;
 }
 
-// The identity from a version block as GetFileVersionInfoW returns it.
-ProductIdentity IdentityFromBlock(const std::vector<BYTE>& block, const std::wstring& path) {
+}  // namespace
+
+ProductIdentity IdentityFromVersionBlock(const std::vector<BYTE>& block, const std::wstring& path) {
     ProductIdentity id;
     id.exeName = BaseNameOfPath(path);
     id.programFolder = FolderOfPath(path);
@@ -49,6 +50,8 @@ ProductIdentity IdentityFromBlock(const std::vector<BYTE>& block, const std::wst
     return id;
 }
 
+namespace {
+
 // The running file's own version resource: already mapped, so start-up does
 // not open and map the file a second time to read it.
 std::vector<BYTE> OwnVersionBlock() {
@@ -64,14 +67,6 @@ std::vector<BYTE> OwnVersionBlock() {
 }
 
 }  // namespace
-
-ProductIdentity ReadProductIdentity(const std::wstring& path) {
-    DWORD ignored = 0;
-    const DWORD size = deferred::GetFileVersionInfoSizeW(path.c_str(), &ignored);
-    std::vector<BYTE> block(size);
-    if (size == 0 || !deferred::GetFileVersionInfoW(path.c_str(), 0, size, block.data())) block.clear();
-    return IdentityFromBlock(block, path);
-}
 
 HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
@@ -89,7 +84,7 @@ std::wstring ModulePath() {
 }
 
 const ProductIdentity& CurrentProduct() {
-    static const ProductIdentity identity = IdentityFromBlock(OwnVersionBlock(), ModulePath());
+    static const ProductIdentity identity = IdentityFromVersionBlock(OwnVersionBlock(), ModulePath());
     return identity;
 }
 

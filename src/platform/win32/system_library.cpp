@@ -181,18 +181,6 @@ HRESULT VariantClear(VARIANTARG* value) {
     return call ? call(value) : E_NOTIMPL;
 }
 
-DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle) {
-    using Fn = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
-    static const Fn call = Version().Find<Fn>("GetFileVersionInfoSizeW");
-    return CallOrNotFound(call, DWORD{0}, file, handle);
-}
-
-BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data) {
-    using Fn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
-    static const Fn call = Version().Find<Fn>("GetFileVersionInfoW");
-    return CallOrNotFound(call, FALSE, file, handle, size, data);
-}
-
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length) {
     using Fn = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
     static const Fn call = Version().Find<Fn>("VerQueryValueW");

@@ -96,8 +96,6 @@ HRESULT CoCreateInstance(REFCLSID id, IUnknown* outer, DWORD context, REFIID iid
 HRESULT CoDisconnectObject(IUnknown* object, DWORD reserved);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 HRESULT VariantClear(VARIANTARG* value);
-DWORD GetFileVersionInfoSizeW(LPCWSTR file, LPDWORD handle);
-BOOL GetFileVersionInfoW(LPCWSTR file, DWORD handle, DWORD size, LPVOID data);
 BOOL VerQueryValueW(LPCVOID block, LPCWSTR subBlock, LPVOID* buffer, PUINT length);
 // oleacc.dll: only a screen reader's first question loads it.
 HRESULT CreateStdAccessibleObject(HWND window, LONG objectId, REFIID iid, void** object);

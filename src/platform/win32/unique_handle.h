@@ -77,8 +77,6 @@ using UniqueFont = Unique<GdiObjectTraits<HFONT>>;
 using UniqueBrush = Unique<GdiObjectTraits<HBRUSH>>;
 using UniqueBitmap = Unique<GdiObjectTraits<HBITMAP>>;
 using UniquePen = Unique<GdiObjectTraits<HPEN>>;
-// Any GDI object, where its type does not matter.
-using UniqueGdiObject = Unique<GdiObjectTraits<HGDIOBJ>>;
 using UniqueMenu = Unique<NullHandleTraits<HMENU, &::DestroyMenu>>;
 using UniqueGlobalMemory = Unique<NullHandleTraits<HGLOBAL, &::GlobalFree>>;
 using UniqueWindow = Unique<WindowTraits>;

@@ -1,4 +1,4 @@
-#include "ui/message_box_win32.h"
+#include "ui/message_box.h"
 
 #include <string>
 
