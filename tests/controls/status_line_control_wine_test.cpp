@@ -220,18 +220,18 @@ TEST_F(StatusLineOnWine, ADoubleClickCopiesTheTextWithoutItsEndBlanksAndSetsTheT
     for (const Case& c : {Case{L"STATUS : Waiting Task", L"STATUS : Waiting Task", true},
                           Case{L"Stop Services :  Netman  ", L"Stop Services :  Netman", false},
                           Case{L"   ", L"", true}}) {
-        SCOPED_TRACE(testing::Message() << "text \"" << std::string(c.written, c.written + wcslen(c.written))
-                                        << "\" on " << (c.onLabel ? "label" : "control"));
-        ASSERT_TRUE(Clipboard::PutMarker(marker, host.hwnd()));
+        const std::string which = "text \"" + std::string(c.written, c.written + wcslen(c.written)) + "\" on " +
+                                  (c.onLabel ? "label" : "control");
+        ASSERT_TRUE(Clipboard::PutMarker(marker, host.hwnd())) << which;
         status.SetSubCaption(c.written);
         // On the label's text, or beside it: the control draws both.
         const RECT label = status.LabelPlace();
         const LPARAM at = c.onLabel ? MAKELPARAM(label.left + 3, label.top + 3) : MAKELPARAM(3, 3);
         ::SendMessageW(status.hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
 
-        EXPECT_EQ(Clipboard::Text(), std::optional<std::wstring>(c.copied));
-        EXPECT_FALSE(::IsClipboardFormatAvailable(marker));  // cleared first
-        EXPECT_EQ(TooltipOf(status.hwnd()), L"Copied to clipboard");
+        EXPECT_EQ(Clipboard::Text(), std::optional<std::wstring>(c.copied)) << which;
+        EXPECT_FALSE(::IsClipboardFormatAvailable(marker)) << which;  // cleared first
+        EXPECT_EQ(TooltipOf(status.hwnd()), L"Copied to clipboard") << which;
     }
     status.SetSubCaption(L"Later text");
     EXPECT_EQ(TooltipOf(status.hwnd()), L"Copied to clipboard");

@@ -67,20 +67,19 @@ private:
 TEST_F(WindowIconsOnWine, EachGroupLoadsAtTheSystemsLargeAndSmallSizes) {
     for (const wchar_t* group : kGroups) {
         for (const bool smallSize : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (smallSize ? "small " : "large ")
-                                            << std::string(group, group + wcslen(group)));
+            const std::string which = (smallSize ? "small " : "large ") + std::string(group, group + wcslen(group));
             const HICON icon = LoadIconResource(group, smallSize);
-            ASSERT_TRUE(icon);
-            EXPECT_EQ(LoadIconResource(group, smallSize), icon);  // shared: the same handle again
+            ASSERT_TRUE(icon) << which;
+            EXPECT_EQ(LoadIconResource(group, smallSize), icon) << which;  // shared: the same handle again
 
             ICONINFO info{};
-            ASSERT_TRUE(::GetIconInfo(icon, &info));
+            ASSERT_TRUE(::GetIconInfo(icon, &info)) << which;
             rig::UniqueGdiObject colour{info.hbmColor};
             rig::UniqueGdiObject mask{info.hbmMask};
             BITMAP bitmap{};
-            ASSERT_TRUE(::GetObjectW(colour.get(), sizeof bitmap, &bitmap));
-            EXPECT_EQ(bitmap.bmWidth, ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON));
-            EXPECT_EQ(bitmap.bmHeight, ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON));
+            ASSERT_TRUE(::GetObjectW(colour.get(), sizeof bitmap, &bitmap)) << which;
+            EXPECT_EQ(bitmap.bmWidth, ::GetSystemMetrics(smallSize ? SM_CXSMICON : SM_CXICON)) << which;
+            EXPECT_EQ(bitmap.bmHeight, ::GetSystemMetrics(smallSize ? SM_CYSMICON : SM_CYICON)) << which;
         }
     }
 }

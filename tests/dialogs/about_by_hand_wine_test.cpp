@@ -68,18 +68,17 @@ TEST_F(AboutByHand, WhereHeadingsOverlapTheOneOnTopIsPaintedWithItsText) {
     };
     for (const Case& c : {Case{"Product Version", about::kIdHeadVersion, about::kIdHeadName, RGB(0x40, 0x40, 0x40)},
                           Case{"Our BlogSite", about::kIdHeadBlog, about::kIdHeadWebsite, RGB(0xFF, 0xFF, 0xFF)}}) {
-        SCOPED_TRACE(c.name);
         const auto top = rig::FindDrawnLabel(about, c.top), under = rig::FindDrawnLabel(about, c.under);
-        ASSERT_TRUE(top && under);
+        ASSERT_TRUE(top && under) << c.name;
         RECT both{}, panel{};
         ::GetWindowRect(Control(about::kIdInfoPanel), &panel);
-        ASSERT_TRUE(::IntersectRect(&both, &top->screen, &under->screen));
-        ASSERT_TRUE(::IntersectRect(&both, &both, &panel));
+        ASSERT_TRUE(::IntersectRect(&both, &top->screen, &under->screen)) << c.name;
+        ASSERT_TRUE(::IntersectRect(&both, &both, &panel)) << c.name;
         const POINT middle{(both.left + both.right) / 2, (both.top + both.bottom) / 2};
-        ASSERT_EQ(::WindowFromPoint(middle), Control(about::kIdInfoPanel));
+        ASSERT_EQ(::WindowFromPoint(middle), Control(about::kIdInfoPanel)) << c.name;
         int seen = 0;
         for (int i = 0; i < 100 && (seen = PixelsNear(both, c.text)) == 0; ++i) ::Sleep(50);  // until painted
-        EXPECT_GT(seen, 0);
+        EXPECT_GT(seen, 0) << c.name;
     }
 }
 

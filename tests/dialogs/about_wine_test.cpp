@@ -121,15 +121,14 @@ TEST_F(AboutTest, ItsActionsLeaveNoHandleBehind) {
         return false;
     };
     for (const auto& [name, action] : actions) {
-        SCOPED_TRACE(name);
         action();
         ::Sleep(300);
         const auto baseline = rig::HandleCountOf(pid);
-        ASSERT_TRUE(baseline);
+        ASSERT_TRUE(baseline) << name;
         for (int round = 1; round <= 3; ++round) {
             action();
-            EXPECT_TRUE(comesBackTo(baseline)) << "round " << round << ": " << *rig::HandleCountOf(pid) << " handles, "
-                                               << *baseline << " before";
+            EXPECT_TRUE(comesBackTo(baseline)) << name << ", round " << round << ": " << *rig::HandleCountOf(pid)
+                                               << " handles, " << *baseline << " before";
         }
     }
 }

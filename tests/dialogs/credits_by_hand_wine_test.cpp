@@ -71,14 +71,14 @@ TEST_F(CreditsByHand, ThePhotographAndTheAuthorButtonPopUpTheMenuWhoseItemsEachO
     };
     std::vector<std::wstring> expected;
     for (const Way& way : ways) {
-        SCOPED_TRACE(way.what);
         HWND control = Control(credits, way.control);
-        ASSERT_TRUE(way.control == credits::kIdAuthor ? run.MouseDown(control, way.button) : run.ClickWith(control, way.button));
+        ASSERT_TRUE(way.control == credits::kIdAuthor ? run.MouseDown(control, way.button) : run.ClickWith(control, way.button))
+            << way.what;
         HWND menu = run.WaitForPopupMenu(5000);
-        ASSERT_TRUE(menu);
-        ASSERT_TRUE(run.ChoosePopupMenuItem(menu, way.item));
+        ASSERT_TRUE(menu) << way.what;
+        ASSERT_TRUE(run.ChoosePopupMenuItem(menu, way.item)) << way.what;
         expected.emplace_back(way.page);
-        EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected);
+        EXPECT_EQ(rig::WaitForOpenedPages(log, expected.size()), expected) << way.what;
         if (way.control == credits::kIdAuthor) {
             // Let the button go away from it, where no menu comes up.
             rig::TolvaroRun::ReleaseAway(way.button);

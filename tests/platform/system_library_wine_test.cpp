@@ -61,16 +61,17 @@ TEST(SystemLibraryOnWine, EitherWayTakesTheSystemFoldersCopyOrTheSideBySideOne) 
     ASSERT_TRUE(::ActivateActCtx(context, &cookie));
 
     for (const bool searchFlags : {true, false}) {
-        SCOPED_TRACE(searchFlags ? "with the search flags" : "by the full path");
-        EXPECT_EQ(detail::LoadSystemDll(L"tolvaro_probe.dll", searchFlags), nullptr);
+        const char* way = searchFlags ? "with the search flags" : "by the full path";
+        EXPECT_EQ(detail::LoadSystemDll(L"tolvaro_probe.dll", searchFlags), nullptr) << way;
         HMODULE shell = detail::LoadSystemDll(L"shell32.dll", searchFlags);
-        ASSERT_NE(shell, nullptr);
-        EXPECT_NE(rig::ToUtf8(PathOf(shell)).find("system32"), std::string::npos) << rig::ToUtf8(PathOf(shell));
+        ASSERT_NE(shell, nullptr) << way;
+        EXPECT_NE(rig::ToUtf8(PathOf(shell)).find("system32"), std::string::npos)
+            << way << ": " << rig::ToUtf8(PathOf(shell));
         ::FreeLibrary(shell);
         HMODULE controls = detail::LoadSystemDll(L"comctl32.dll", searchFlags);
-        ASSERT_NE(controls, nullptr);
+        ASSERT_NE(controls, nullptr) << way;
         EXPECT_NE(rig::ToUtf8(PathOf(controls)).find("common-controls_6595b64144ccf1df_6"), std::string::npos)
-            << rig::ToUtf8(PathOf(controls));
+            << way << ": " << rig::ToUtf8(PathOf(controls));
         ::FreeLibrary(controls);
     }
     ::DeactivateActCtx(0, cookie);

@@ -72,6 +72,8 @@ protected:
     // The group's images in stored order, each checked to be an uncompressed
     // bitmap followed by its mask; the 32 px, 32 bit image is kept.
     std::vector<Image> ImagesOf(LPCWSTR group, std::vector<BYTE>* large32 = nullptr) const {
+        const std::wstring name = NameOf(group);
+        const std::string label(name.begin(), name.end());
         std::vector<Image> images;
         const auto [data, size] = Data(RT_GROUP_ICON, group);
         if (!data || size < 6) return images;
@@ -85,14 +87,14 @@ protected:
             BITMAPINFOHEADER header;
             std::memcpy(&header, image, sizeof header);
             const int side = entry.width ? entry.width : 256;
-            EXPECT_EQ(header.biWidth, side);
-            EXPECT_EQ(header.biHeight, 2 * side);  // colours and mask
-            EXPECT_EQ(header.biBitCount, entry.bitCount);
-            EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+            EXPECT_EQ(header.biWidth, side) << label;
+            EXPECT_EQ(header.biHeight, 2 * side) << label;  // colours and mask
+            EXPECT_EQ(header.biBitCount, entry.bitCount) << label;
+            EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB)) << label;
             const DWORD palette = header.biBitCount <= 8 ? (4u << header.biBitCount) : 0;
             const DWORD colours = (side * header.biBitCount + 31) / 32 * 4 * side;
             const DWORD mask = (side + 31) / 32 * 4 * side;
-            EXPECT_EQ(imageSize, header.biSize + palette + colours + mask);
+            EXPECT_EQ(imageSize, header.biSize + palette + colours + mask) << label;
             images.push_back({side, header.biBitCount});
             if (large32 && side == 32 && header.biBitCount == 32) large32->assign(image, image + imageSize);
         }
@@ -115,10 +117,10 @@ TEST_F(TolvaroResources, EachGroupHoldsItsImagesInOrderAndHasArtworkOfItsOwn) {
     const std::vector<Image> modern{{48, 8}, {32, 8}, {24, 8}, {16, 8}, {48, 32}, {32, 32}, {24, 32}, {16, 32}};
     std::vector<std::vector<BYTE>> pictures;
     for (const wchar_t* group : {L"SETICO", L"ZMYVMOOR", L"ZDONATE", L"ZHELVIK"}) {
-        SCOPED_TRACE(std::string(group, group + wcslen(group)));
+        const std::string label(group, group + wcslen(group));
         std::vector<BYTE> picture;
-        EXPECT_EQ(ImagesOf(group, &picture), modern);
-        for (const auto& other : pictures) EXPECT_NE(picture, other);
+        EXPECT_EQ(ImagesOf(group, &picture), modern) << label;
+        for (const auto& other : pictures) EXPECT_NE(picture, other) << label;
         pictures.push_back(std::move(picture));
     }
     EXPECT_EQ(ImagesOf(MAKEINTRESOURCEW(1)), (std::vector<Image>{{32, 1}, {32, 4}, {16, 4}}));

@@ -91,6 +91,7 @@ bool FindPlace(HWND root, HWND parent, const ControlDesign& control, RECT& place
 void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
                    const std::map<int, ExactTwipRect>& laidOut = {}) {
     for (const ControlDesign& control : design.controls) {
+        const std::string name = rig::ToUtf8(std::wstring(design.name)) + "'s " + Name(control);
         HWND parent = root;
         if (control.container != kNoContainer) {
             // Containers are made before what they hold, and hold it as children.
@@ -101,26 +102,26 @@ void ExpectLaidOut(HWND root, const WindowDesign& design, int dpi,
         }
         RECT place{};
         if (!FindPlace(root, parent, control, place)) {
-            ADD_FAILURE() << Name(control) << " is missing";
+            ADD_FAILURE() << name << " is missing";
             continue;
         }
         const auto found = laidOut.find(control.id);
         const ExactTwipRect want = found != laidOut.end() ? found->second : ToExact(control.place);
         const double scale = dpi / static_cast<double>(kTwipsPerInch);
-        EXPECT_NEAR(place.left, want.left * scale, 1.0) << Name(control) << " left at " << dpi;
-        EXPECT_NEAR(place.top, want.top * scale, 1.0) << Name(control) << " top at " << dpi;
+        EXPECT_NEAR(place.left, want.left * scale, 1.0) << name << " left at " << dpi;
+        EXPECT_NEAR(place.top, want.top * scale, 1.0) << name << " top at " << dpi;
         if (!control.autoSize) {
-            EXPECT_NEAR(place.right - place.left, want.width * scale, 1.0) << Name(control) << " width at " << dpi;
-            EXPECT_NEAR(place.bottom - place.top, want.height * scale, 1.0) << Name(control) << " height at " << dpi;
+            EXPECT_NEAR(place.right - place.left, want.width * scale, 1.0) << name << " width at " << dpi;
+            EXPECT_NEAR(place.bottom - place.top, want.height * scale, 1.0) << name << " height at " << dpi;
         }
         if (control.kind != ControlKind::Label) continue;
         const LOGFONTW font = LogFontFor(EffectiveFont(design, control), dpi);
         if (!control.windowless) {
-            ExpectTextFits(::GetDlgItem(parent, control.id), font, Name(control));
+            ExpectTextFits(::GetDlgItem(parent, control.id), font, name);
             continue;
         }
         const bool oneLine = control.autoSize && !control.wordWrap && control.align == Align::Left;
-        ExpectTextFits(rig::FindDrawnLabel(root, control.id)->name, place, oneLine, font, Name(control));
+        ExpectTextFits(rig::FindDrawnLabel(root, control.id)->name, place, oneLine, font, name);
     }
 }
 
@@ -148,7 +149,6 @@ std::map<int, ExactTwipRect> TitleBlock(const TitleBlockPlaces& places, const Wi
 // The main window with its banner and status line.
 void ExpectMainWindowAt(HWND window, int dpi) {
     const WindowDesign& design = main_window::NetTweakDesign();
-    SCOPED_TRACE("main window");
     ExpectClientArea(window, design.clientWidth, design.clientHeight, dpi);
     ExpectLaidOut(window, design, dpi);
 
@@ -161,7 +161,6 @@ void ExpectMainWindowAt(HWND window, int dpi) {
     const TitleBlockPlaces places = controls::LayOutBanner(
         bannerPlace.width, bannerPlace.height, picture.width, picture.height, donate.width, donate.height,
         HeightTwips(rig::FindDrawnLabel(banner, controls::banner::kIdTitle), dpi));
-    SCOPED_TRACE("banner");
     ExpectLaidOut(banner, parts, dpi,
                   TitleBlock(places, parts, controls::banner::kIdPicture, controls::banner::kIdDonate,
                              controls::banner::kIdTitle, controls::banner::kIdDescription));
