@@ -44,8 +44,7 @@ HWND StatusLineControl::Create(HWND parent, int id, const RECT& place) {
 }
 
 LRESULT StatusLineControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (tooltip_ && message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK)
-        ui::RelayToTooltip(tooltip_.get(), hwnd(), message, wParam, lParam);
+    if (tooltip_) ui::RelayToTooltip(tooltip_.get(), hwnd(), message, wParam, lParam);
     switch (message) {
         case WM_CREATE: OnCreate(); return 0;
         // Shown or resized at the size of its last layout, it would place everything where it is.

@@ -38,6 +38,7 @@ void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text) {
 }
 
 void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message < WM_MOUSEMOVE || message > WM_MBUTTONDBLCLK) return;  // the only ones a tip takes
     MSG relayed{};
     relayed.hwnd = tool;
     relayed.message = message;

@@ -16,7 +16,8 @@ HWND CreateTooltipWindow(HWND owner);
 // use, its text changed after that.
 void SetToolText(HWND tooltip, HWND owner, HWND tool, std::wstring_view text);
 // The pointer's message to the tool, told to the tooltip (which subclasses
-// nothing: the tool's window relays its own messages).
+// nothing: the tool's window relays its own messages); any other message is
+// left out.
 void RelayToTooltip(HWND tooltip, HWND tool, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A window's tips: one tooltip window for all its controls, made with the
