@@ -284,10 +284,8 @@ TEST(ProductIdentityOnWine, ReadsTolvarosVersionBlockAndPath) {
     EXPECT_EQ(id.programFolder, TOLVARO_BUILD_DIR L"\\src");
 
     // The file version text and the block's language, as Explorer shows them.
-    DWORD ignored = 0;
-    std::vector<BYTE> block(::GetFileVersionInfoSizeW(TOLVARO_EXE_PATH, &ignored));
+    std::vector<BYTE> block = rig::VersionBlockOf(TOLVARO_EXE_PATH);
     ASSERT_FALSE(block.empty());
-    ASSERT_TRUE(::GetFileVersionInfoW(TOLVARO_EXE_PATH, 0, static_cast<DWORD>(block.size()), block.data()));
     void* value = nullptr;
     UINT length = 0;
     ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length));

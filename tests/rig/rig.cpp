@@ -313,12 +313,16 @@ std::optional<std::size_t> HandleCountOf(DWORD processId) {
     return count;
 }
 
-tolvaro::ProductIdentity ReadProductIdentity(const std::wstring& path) {
+std::vector<BYTE> VersionBlockOf(const std::wstring& path) {
     DWORD ignored = 0;
     std::vector<BYTE> block(::GetFileVersionInfoSizeW(path.c_str(), &ignored));
     if (block.empty() || !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data()))
         block.clear();
-    return tolvaro::win32::IdentityFromVersionBlock(block, path);
+    return block;
+}
+
+tolvaro::ProductIdentity ReadProductIdentity(const std::wstring& path) {
+    return tolvaro::win32::IdentityFromVersionBlock(VersionBlockOf(path), path);
 }
 
 }  // namespace rig

@@ -143,6 +143,8 @@ bool MovePointerAway();
 // Any GDI object, where its type does not matter.
 using UniqueGdiObject = tolvaro::win32::Unique<tolvaro::win32::GdiObjectTraits<HGDIOBJ>>;
 
+// A program file's version block, as GetFileVersionInfoW gives it; empty when it has none.
+std::vector<BYTE> VersionBlockOf(const std::wstring& path);
 // The identity a program file gives in its version block, as the program reads its own.
 tolvaro::ProductIdentity ReadProductIdentity(const std::wstring& path);
 
