@@ -269,7 +269,7 @@ void DesignedWindow::FillTextPieces(std::size_t first) {
         if (!design.pieces) continue;
         std::wstring text;
         for (const std::wstring& piece : design.pieces()) text += piece;
-        if (const HWND box = Control(design.id))
+        if (const HWND box = parts_.InOrder()[i]->Window())
             ::SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     }
 }
@@ -394,7 +394,8 @@ bool DesignedWindow::AnswerAccessible(HWND container, WPARAM wParam, LPARAM lPar
 void DesignedWindow::AddTooltips(std::size_t first) {
     const auto& parts = parts_.InOrder();
     for (std::size_t i = first; i < parts.size(); ++i)
-        if (const ControlDesign& design = parts[i]->Design(); !design.tooltip.empty()) SetTooltip(design.id, design.tooltip);
+        if (const HWND window = parts[i]->Window(); window && !parts[i]->Design().tooltip.empty())
+            tooltips_.Set(hwnd(), window, parts[i]->Design().tooltip);
 }
 
 void DesignedWindow::SetTooltip(int id, std::wstring_view text) {

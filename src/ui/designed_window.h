@@ -148,8 +148,8 @@ private:
     // A pointer's message to a window of the kit's, a control or a container,
     // whose own handling is `own`.
     LRESULT RoutePointer(HWND window, UINT message, WPARAM wParam, LPARAM lParam, WNDPROC own);
-    // The part under the pointer in `window`: a part it draws, else its own; none for neither.
-    Part* PointerPart(HWND window, LPARAM lParam) const;
+    // The part under the pointer in `window`: a part it draws, else its own (`own`); none for neither.
+    const Part* PointerPart(HWND window, const Part* own, LPARAM lParam) const;
     // The pointer on a part, in `window` (its own, or its container's).
     bool MouseBeforeDefault(const ControlDesign& design, HWND window, UINT message, LPARAM lParam);
     void PressEnter();

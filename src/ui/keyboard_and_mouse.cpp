@@ -145,7 +145,7 @@ LRESULT DesignedWindow::RoutePointer(HWND window, UINT message, WPARAM wParam, L
     }
     if (message != WM_SETCURSOR) {
         if (self) tooltips_.Relay(window, message, wParam, lParam);
-        const Part* part = PointerPart(window, lParam);
+        const Part* part = PointerPart(window, self, lParam);
         if (part && MouseBeforeDefault(part->Design(), window, message, lParam)) return 0;
         // A part drawn there takes it whole, as its own window would.
         if (part && part != self) return 0;
@@ -165,8 +165,7 @@ LRESULT DesignedWindow::RoutePointer(HWND window, UINT message, WPARAM wParam, L
 // window's own. Only a container that draws something asks who has the
 // pointer: under Wine each question is a round trip to the window system, at
 // every move of the mouse.
-Part* DesignedWindow::PointerPart(HWND window, LPARAM lParam) const {
-    Part* own = parts_.Find(window);
+const Part* DesignedWindow::PointerPart(HWND window, const Part* own, LPARAM lParam) const {
     const DrawnParts* drawn = parts_.DrawnIn(window);
     if (!drawn) return own;
     DrawnPart* part = nullptr;
